@@ -1,0 +1,113 @@
+#include "computation.hpp"
+
+namespace quillaro {
+namespace {
+
+constexpr int kMonthsPerYear = 12;
+constexpr int kLastYear = 9999;
+
+const char* FailureText(ArithmeticFailure::Kind kind) {
+    return kind == ArithmeticFailure::Kind::InvalidOperation ? "Invalid floating point operation"
+                                                             : "Floating point division by zero";
+}
+
+// b^-n by repeated squaring, consuming the bits of n from the lowest upward.
+// The order of the products fixes the last bits of the payment, so no
+// logarithm-based power function may stand in for it.
+Extended InversePower(Extended base, std::int32_t exponent) {
+    if (exponent == 0) return 1;
+    Extended product = 1;
+    Extended square = base;
+    auto remaining = static_cast<std::uint32_t>(exponent);
+    for (;;) {
+        const bool bit = (remaining & 1u) != 0;
+        remaining >>= 1;
+        if (bit) {
+            product = product * square;
+            if (remaining == 0) break;
+        }
+        square = square * square;
+    }
+    return 1 / product;
+}
+
+ScheduleMonth MonthOf(std::int32_t year, std::int32_t month) {
+    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month)};
+}
+
+// The month of the last payment, checked against the calendar's range before
+// any row is built.
+ScheduleMonth PayOffMonth(const LoanTerms& terms, std::int32_t periods) {
+    if (terms.StartCalendarMonth < 1 || terms.StartCalendarMonth > kMonthsPerYear)
+        throw std::out_of_range("Start month out of range");
+    std::int64_t year = terms.StartCalendarYear;
+    std::int64_t month = terms.StartCalendarMonth;
+    if (terms.PaymentsPerYear == kMonthsPerYear) {
+        const std::int64_t monthsFromJanuary = (month - 1) + (periods - 1);
+        year += monthsFromJanuary / kMonthsPerYear;
+        month = monthsFromJanuary % kMonthsPerYear + 1;
+    } else {
+        year += periods - 1;
+    }
+    if (terms.StartCalendarYear < 1 || year > kLastYear) throw std::out_of_range("Payment year out of range");
+    return MonthOf(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month));
+}
+
+}  // namespace
+
+ArithmeticFailure::ArithmeticFailure(Kind kind) : std::runtime_error(FailureText(kind)), kind_(kind) {}
+
+AmortizationSchedule ComputeSchedule(const LoanTerms& terms) {
+    const std::int32_t periods = terms.LengthYears * terms.PaymentsPerYear;
+
+    // Rates are held as double: the second rounding is part of the result.
+    const double annualRate = static_cast<double>(Extended(terms.InterestPercent) / Extended(100));
+    const double periodicRate = static_cast<double>(Extended(annualRate) / Extended(terms.PaymentsPerYear));
+    const Extended growth = Extended(1) + Extended(periodicRate);
+    const Extended discount = InversePower(growth, periods);
+    const Extended divisor = Extended(1) - discount;
+    if (divisor == 0) {
+        throw ArithmeticFailure(periodicRate == 0 ? ArithmeticFailure::Kind::InvalidOperation
+                                                  : ArithmeticFailure::Kind::DivisionByZero);
+    }
+    const Extended paymentFactor = Extended(periodicRate) / divisor;
+
+    AmortizationSchedule schedule;
+    schedule.PaymentPerPeriod = static_cast<double>(terms.Amount * paymentFactor);
+    schedule.TotalPeriods = periods;
+    schedule.LoanStart = MonthOf(terms.StartCalendarYear, terms.StartCalendarMonth);
+    schedule.PayOffDate = PayOffMonth(terms, periods);
+
+    // The payment comes from the extended amount, the balance from the double one.
+    double balance = static_cast<double>(terms.Amount);
+    double totalInterest = 0;
+    double totalPrincipal = 0;
+    std::int32_t year = terms.StartCalendarYear;
+    std::int32_t month = terms.StartCalendarMonth;
+    schedule.Rows.resize(static_cast<std::size_t>(periods));
+    for (std::int32_t period = 1; period <= periods; ++period) {
+        ScheduleRow& row = schedule.Rows[static_cast<std::size_t>(period - 1)];
+        row.PeriodNumber = period;
+        row.InterestPart = static_cast<double>(Extended(balance) * Extended(periodicRate));
+        row.PrincipalPart = static_cast<double>(Extended(schedule.PaymentPerPeriod) - Extended(row.InterestPart));
+        balance = static_cast<double>(Extended(balance) - Extended(row.PrincipalPart));
+        row.RemainingBalance = balance;
+        totalInterest = static_cast<double>(Extended(totalInterest) + Extended(row.InterestPart));
+        totalPrincipal = static_cast<double>(Extended(totalPrincipal) + Extended(row.PrincipalPart));
+
+        row.PaymentDate = MonthOf(year, month);
+        if (terms.PaymentsPerYear == kMonthsPerYear) {
+            if (++month > kMonthsPerYear) {
+                month = 1;
+                ++year;
+            }
+        } else {
+            ++year;
+        }
+    }
+    schedule.TotalInterest = totalInterest;
+    schedule.TotalPrincipal = totalPrincipal;
+    return schedule;
+}
+
+}  // namespace quillaro
