@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -26,7 +27,7 @@ constexpr std::array<std::string_view, 16> kNegativeLayouts = {
 // The magnitude after the cut: Digits[0 .. Count) without trailing zeros,
 // worth 0.Digits times ten to the power Exponent. Count 0 is zero.
 struct CutMagnitude {
-    char Digits[kSignificantDigits];
+    char Digits[kMaxRetainedDigits + 1];
     int Count;
     int Exponent;
 };
@@ -40,13 +41,14 @@ CutMagnitude CutToMoneyDigits(double magnitude) {
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
                                        kSignificantDigits - 1);
+    // Only the digits up to the first dropped one take part in the cut.
     cut.Digits[0] = text[0];
-    std::copy(text + 2, text + 1 + kSignificantDigits, cut.Digits + 1);
+    for (int position = 1; position <= kMaxRetainedDigits; ++position) cut.Digits[position] = text[position + 1];
+    const char* exponentSign = text + 1 + kSignificantDigits + 1;  // after the 'e'
     int decimalExponent = 0;
-    const char* exponentText = text + 2 + kSignificantDigits;  // after the 'e'
-    const bool negativeExponent = *exponentText == '-';
-    std::from_chars(exponentText + 1, written.ptr, decimalExponent);
-    if (negativeExponent) decimalExponent = -decimalExponent;
+    for (const char* digit = exponentSign + 1; digit < written.ptr; ++digit)
+        decimalExponent = decimalExponent * 10 + (*digit - '0');
+    if (*exponentSign == '-') decimalExponent = -decimalExponent;
     cut.Exponent = decimalExponent + 1;
 
     const int retained = std::min(cut.Exponent + kDecimals, kMaxRetainedDigits);
@@ -91,25 +93,36 @@ std::string ScientificText(const CutMagnitude& cut, bool negative, const LocaleF
     return text;
 }
 
-// Integer part grouped in threes, the decimal mark and two decimals.
-void AppendNumberPart(std::string& text, const CutMagnitude& cut, const LocaleFormats& formats) {
-    if (cut.Exponent <= 0) {
-        text += '0';
-    } else {
-        for (int position = 0; position < cut.Exponent; ++position) {
-            if (position > 0 && (cut.Exponent - position) % 3 == 0) text += formats.GroupSeparator;
-            text += DigitAt(cut, position);
-        }
-    }
-    text += formats.DecimalMark;
-    for (int decimal = 0; decimal < kDecimals; ++decimal) text += DigitAt(cut, cut.Exponent + decimal);
-}
-
 std::size_t NumberPartLength(const CutMagnitude& cut, const LocaleFormats& formats) {
     const int integerDigits = std::max(cut.Exponent, 1);
     const int separators = (integerDigits - 1) / 3;
     return static_cast<std::size_t>(integerDigits + kDecimals) +
            static_cast<std::size_t>(separators) * formats.GroupSeparator.size() + formats.DecimalMark.size();
+}
+
+char* Copy(char* out, std::string_view text) {
+    if (text.size() == 1) {  // the usual separator: spare the call
+        *out = text[0];
+        return out + 1;
+    }
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// Integer part grouped in threes, the decimal mark and two decimals, written
+// at out (NumberPartLength bytes); returns the end.
+char* WriteNumberPart(char* out, const CutMagnitude& cut, const LocaleFormats& formats) {
+    if (cut.Exponent <= 0) {
+        *out++ = '0';
+    } else {
+        for (int position = 0; position < cut.Exponent; ++position) {
+            if (position > 0 && (cut.Exponent - position) % 3 == 0) out = Copy(out, formats.GroupSeparator);
+            *out++ = DigitAt(cut, position);
+        }
+    }
+    out = Copy(out, formats.DecimalMark);
+    for (int decimal = 0; decimal < kDecimals; ++decimal) *out++ = DigitAt(cut, cut.Exponent + decimal);
+    return out;
 }
 
 std::string_view LayoutFor(bool negative, const LocaleFormats& formats) {
@@ -121,16 +134,18 @@ std::string_view LayoutFor(bool negative, const LocaleFormats& formats) {
     return kPositiveLayouts[static_cast<std::size_t>(layout)];
 }
 
-void AppendPadded(std::string& text, int value, int width) {
-    if (value < 0) {
-        text += '-';
-        value = -value;
-    }
+void AppendPadded(std::string& text, int number, int width) {
+    if (number < 0) text += '-';
+    unsigned value = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
     char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    const auto length = static_cast<int>(written.ptr - digits);
-    if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
-    text.append(digits, written.ptr);
+    char* const end = digits + sizeof digits;
+    char* start = end;
+    do {
+        *--start = static_cast<char>('0' + value % 10u);
+        value /= 10u;
+    } while (value > 0);
+    while (end - start < width) *--start = '0';
+    text.append(start, end);
 }
 
 }  // namespace
@@ -161,16 +176,21 @@ std::string FormatMoneyText(double value, const LocaleFormats& formats) {
     const bool negative = std::signbit(value) && cut.Count > 0;
     if (cut.Exponent > kLargestPlainExponent) return ScientificText(cut, negative, formats);
 
+    // Sized once and written in place: this runs three times per row.
     const std::string_view layout = LayoutFor(negative, formats);
-    std::string text;
-    text.reserve(layout.size() - 2 + formats.CurrencySymbol.size() + NumberPartLength(cut, formats));
+    const std::size_t numberLength = NumberPartLength(cut, formats);
+    std::size_t length = 0;
+    for (const char element : layout)
+        length += element == '$' ? formats.CurrencySymbol.size() : element == 'n' ? numberLength : 1;
+    std::string text(length, '\0');
+    char* out = text.data();
     for (const char element : layout) {
         if (element == '$') {
-            text += formats.CurrencySymbol;
+            out = Copy(out, formats.CurrencySymbol);
         } else if (element == 'n') {
-            AppendNumberPart(text, cut, formats);
+            out = WriteNumberPart(out, cut, formats);
         } else {
-            text += element;
+            *out++ = element;
         }
     }
     return text;
@@ -204,7 +224,7 @@ std::string FormatDateText(std::string_view pattern, int year, int month, int da
 }
 
 std::string FormatMonthText(ScheduleMonth month, LocaleFormats& formats) {
-    formats.ShortDatePattern = kMonthTextPattern;
+    if (formats.ShortDatePattern != kMonthTextPattern) formats.ShortDatePattern = kMonthTextPattern;
     return FormatDateText(formats.ShortDatePattern, month.Year, month.Month, 1, formats);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "locale_formats.hpp"
@@ -93,6 +94,7 @@ struct SeparatorSettingCase {
     const char* groupSeparator;  // what a thousands separator setting gives
     const char* decimalMark;     // what the same radix setting gives
 };
+void PrintTo(const SeparatorSettingCase& c, std::ostream* os) { *os << c.name; }
 
 const SeparatorSettingCase kSeparatorSettings[] = {
     {"OneAsciiCharacter", "'", "'", "'"},
@@ -182,6 +184,7 @@ struct InstalledLocaleCase {
     const char* january;
     const char* datePattern;
 };
+void PrintTo(const InstalledLocaleCase& c, std::ostream* os) { *os << c.name; }
 
 const InstalledLocaleCase kInstalledLocales[] = {
     {"American", "en_US.UTF-8", "$", 0, 1, ",", ".", "Jan", "%m/%d/%Y"},

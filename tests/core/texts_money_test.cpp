@@ -1,0 +1,207 @@
+// Money texts: the cut to eight significant digits and two decimals, the
+// scientific form, grouping and every currency layout.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <ostream>
+#include <string>
+
+#include "reference_data.hpp"
+#include "texts.hpp"
+
+namespace quillaro {
+namespace {
+
+// "$", layouts 0 and 0, "," and ".": the settings of the reference texts.
+LocaleFormats SettingsA() {
+    LocaleFormats formats;
+    formats.CurrencySymbol = "$";
+    formats.PositiveCurrencyLayout = 0;
+    formats.NegativeCurrencyLayout = 0;
+    formats.GroupSeparator = ",";
+    formats.DecimalMark = ".";
+    return formats;
+}
+
+// "€", number-blank-symbol, minus-number-blank-symbol, "." and ",".
+LocaleFormats SettingsB() {
+    LocaleFormats formats;
+    formats.CurrencySymbol = "€";
+    formats.PositiveCurrencyLayout = 3;
+    formats.NegativeCurrencyLayout = 8;
+    formats.GroupSeparator = ".";
+    formats.DecimalMark = ",";
+    return formats;
+}
+
+struct MoneyCase {
+    const char* name;
+    double value;
+    const char* underA;
+    const char* underB;
+};
+void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.name; }
+
+const MoneyCase kMoneyCases[] = {
+    {"Zero", 0.0, "$0.00", "0,00 €"},
+    {"NegativeZeroHasNoSign", -0.0, "$0.00", "0,00 €"},
+    {"DefaultPayment", 1741.6271882793608, "$1,741.63", "1.741,63 €"},
+    {"TieGoesAwayFromZero", 0.125, "$0.13", "0,13 €"},
+    {"NegativeTieGoesAwayFromZero", -0.125, "($0.13)", "-0,13 €"},
+    {"BelowHalfCentIsZero", 0.004, "$0.00", "0,00 €"},
+    {"NegativeBelowHalfCentLosesSign", -0.004, "$0.00", "0,00 €"},
+    {"NegativeAboveHalfCentKeepsSign", -0.006, "($0.01)", "-0,01 €"},
+    {"StoredJustBelowMidpointRoundsDown", 0.015, "$0.01", "0,01 €"},
+    {"ThreeDigitsBeforeGrouping", 999.0, "$999.00", "999,00 €"},
+    {"NegativeGrouped", -1234.5, "($1,234.50)", "-1.234,50 €"},
+    {"CarryAddsAGroup", 999999.996, "$1,000,000.00", "1.000.000,00 €"},
+    {"MillionsRoundToTenths", 1234567.891, "$1,234,567.90", "1.234.567,90 €"},
+    {"TenMillionsRoundToUnits", 12345678.9, "$12,345,679.00", "12.345.679,00 €"},
+    {"CarryIntoScientificForm", 99999999.996, "1E08", "1E08"},
+    {"ScientificForm", 123456789.0, "1.2345679E08", "1,2345679E08"},
+    {"NegativeScientificForm", -123456789.0, "-1.2345679E08", "-1,2345679E08"},
+    {"ScientificTrailingZerosDropped", 75000000000000.0, "7.5E13", "7,5E13"},
+    {"ThreeDigitExponent", std::numeric_limits<double>::max(), "1.7976931E308", "1,7976931E308"},
+    {"MonthlyResidueIsZero", 27 * 0x1p-38, "$0.00", "0,00 €"},
+    {"AnnualNegativeResidueIsZero", -7 * 0x1p-38, "$0.00", "0,00 €"},
+    {"HalfCentFromBelowBecomesCent", 0.005, "$0.01", "0,01 €"},
+    {"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "$0.00", "0,00 €"},
+};
+
+class MoneyTextTable : public ::testing::TestWithParam<MoneyCase> {};
+
+TEST_P(MoneyTextTable, UnderBothSettings) {
+    const MoneyCase& c = GetParam();
+    EXPECT_EQ(FormatMoneyText(c.value, SettingsA()), c.underA);
+    EXPECT_EQ(FormatMoneyText(c.value, SettingsB()), c.underB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoneyTextTable, ::testing::ValuesIn(kMoneyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MoneyText, MatchesEveryReferenceText) {
+    const LocaleFormats settingsA = SettingsA();
+    const LocaleFormats settingsB = SettingsB();
+    const auto records = testing::ReadReferenceTable("money_texts.tsv");
+    ASSERT_GT(records.size(), 400u);
+    for (const auto& record : records) {
+        ASSERT_EQ(record.size(), 4u);
+        const double value = testing::HexDouble(record[0]);
+        EXPECT_EQ(FormatMoneyText(value, settingsA), record[2]) << record[0] << " " << record[1];
+        EXPECT_EQ(FormatMoneyText(value, settingsB), record[3]) << record[0] << " " << record[1];
+    }
+}
+
+// The text a count of cents must give under settings A, built with integer
+// arithmetic only.
+std::string CentsText(std::int64_t cents) {
+    std::string whole = std::to_string(cents / 100);
+    for (int position = static_cast<int>(whole.size()) - 3; position > 0; position -= 3)
+        whole.insert(static_cast<std::size_t>(position), ",");
+    const std::int64_t fraction = cents % 100;
+    return "$" + whole + "." + (fraction < 10 ? "0" : "") + std::to_string(fraction);
+}
+
+// Below a million every amount rounds to whole cents; the double nearest to a
+// number of cents lies far closer to it than half a cent, so it must show
+// exactly that number, carries across "999" included.
+TEST(MoneyText, NearestDoubleOfCentsShowsThoseCentsOverManyAmounts) {
+    const LocaleFormats settingsA = SettingsA();
+    std::mt19937_64 generator(20261215);
+    std::uniform_int_distribution<std::int64_t> anyCents(0, 99'999'999);
+    for (int draw = 0; draw < 200'000; ++draw) {
+        const std::int64_t cents = anyCents(generator);
+        const double value = static_cast<double>(cents) / 100.0;
+        ASSERT_EQ(FormatMoneyText(value, settingsA), CentsText(cents)) << cents;
+    }
+    for (const std::int64_t cents : {999LL, 99'999LL, 100'000LL, 99'999'999LL, 1LL, 10LL})
+        EXPECT_EQ(FormatMoneyText(static_cast<double>(cents) / 100.0, settingsA), CentsText(cents)) << cents;
+}
+
+struct LayoutCase {
+    int layout;
+    const char* text;
+};
+
+// 1.1 in every layout, symbol "$": the table of the regional layouts.
+const LayoutCase kPositiveLayouts[] = {{0, "$1.10"}, {1, "1.10$"}, {2, "$ 1.10"}, {3, "1.10 $"}};
+const LayoutCase kNegativeLayouts[] = {
+    {0, "($1.10)"},  {1, "-$1.10"},  {2, "$-1.10"},  {3, "$1.10-"},   {4, "(1.10$)"},   {5, "-1.10$"},
+    {6, "1.10-$"},   {7, "1.10$-"},  {8, "-1.10 $"}, {9, "-$ 1.10"},  {10, "1.10 $-"},  {11, "$ 1.10-"},
+    {12, "$ -1.10"}, {13, "1.10- $"}, {14, "($ 1.10)"}, {15, "(1.10 $)"},
+};
+
+TEST(MoneyText, EveryPositiveLayout) {
+    for (const LayoutCase& c : kPositiveLayouts) {
+        LocaleFormats formats = SettingsA();
+        formats.PositiveCurrencyLayout = c.layout;
+        EXPECT_EQ(FormatMoneyText(1.1, formats), c.text) << "layout " << c.layout;
+    }
+}
+
+TEST(MoneyText, EveryNegativeLayout) {
+    for (const LayoutCase& c : kNegativeLayouts) {
+        LocaleFormats formats = SettingsA();
+        formats.NegativeCurrencyLayout = c.layout;
+        EXPECT_EQ(FormatMoneyText(-1.1, formats), c.text) << "layout " << c.layout;
+    }
+}
+
+TEST(MoneyText, LayoutNumbersBeyondTheRangeCountAsTheLast) {
+    LocaleFormats formats = SettingsA();
+    formats.PositiveCurrencyLayout = 7;
+    formats.NegativeCurrencyLayout = 40;
+    EXPECT_EQ(FormatMoneyText(1.1, formats), "1.10 $");
+    EXPECT_EQ(FormatMoneyText(-1.1, formats), "(1.10 $)");
+}
+
+TEST(MoneyText, ScientificFormIgnoresSymbolLayoutAndGrouping) {
+    LocaleFormats formats = SettingsB();
+    formats.NegativeCurrencyLayout = 0;
+    EXPECT_EQ(FormatMoneyText(-250000000.0, formats), "-2,5E08");
+}
+
+struct SeparatorCase {
+    const char* name;
+    const char* groupSeparator;
+    const char* decimalMark;
+    const char* symbol;
+    const char* expected;
+};
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
+
+const SeparatorCase kSeparatorCases[] = {
+    {"NarrowNoBreakSpaceGroups", "\u202F", ",", "€", "€1\u202F234\u202F567,90"},
+    {"NoGroupSeparator", "", ".", "$", "$1234567.90"},
+    {"NoDecimalMark", ",", "", "$", "$1,234,56790"},
+    {"EmptySymbol", ",", ".", "", "1,234,567.90"},
+    {"LongSymbol", ",", ".", "CHF", "CHF1,234,567.90"},
+};
+
+class MoneyTextSeparators : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(MoneyTextSeparators, AreWrittenAsGiven) {
+    const SeparatorCase& c = GetParam();
+    LocaleFormats formats;
+    formats.GroupSeparator = c.groupSeparator;
+    formats.DecimalMark = c.decimalMark;
+    formats.CurrencySymbol = c.symbol;
+    EXPECT_EQ(FormatMoneyText(1234567.891, formats), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoneyTextSeparators, ::testing::ValuesIn(kSeparatorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MoneyText, NonFiniteValues) {
+    const LocaleFormats formats = SettingsA();
+    EXPECT_EQ(FormatMoneyText(std::numeric_limits<double>::infinity(), formats), "INF");
+    EXPECT_EQ(FormatMoneyText(-std::numeric_limits<double>::infinity(), formats), "-INF");
+    EXPECT_EQ(FormatMoneyText(std::numeric_limits<double>::quiet_NaN(), formats), "NAN");
+    EXPECT_EQ(FormatMoneyText(-std::numeric_limits<double>::quiet_NaN(), formats), "NAN");
+}
+
+}  // namespace
+}  // namespace quillaro
