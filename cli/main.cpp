@@ -1,0 +1,269 @@
+// quillaro-schedule: the schedule of one loan on standard output, in the
+// user's regional formats, as tab-separated lines or CSV records.
+//
+//   quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST
+//
+// Exit status: 0 printed; 1 a rejected entry or one that gives no schedule;
+// 2 malformed options or a start outside the years 1 to 9999.
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "computation.hpp"
+#include "entry.hpp"
+#include "locale_formats.hpp"
+#include "texts.hpp"
+
+namespace {
+
+using namespace quillaro;
+
+constexpr int kExitSuccess = 0;
+constexpr int kExitNoSchedule = 1;
+constexpr int kExitUsage = 2;
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
+constexpr int kMonthsPerYear = 12;
+
+constexpr std::string_view kProgram = "quillaro-schedule";
+constexpr std::string_view kUsage =
+    "Usage: quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST\n";
+constexpr std::string_view kHelp =
+    "Prints the amortization schedule of an annuity loan in the regional formats\n"
+    "of the environment (LC_ALL, LC_MONETARY, LC_NUMERIC, LC_TIME, LANG).\n"
+    "\n"
+    "  AMOUNT         the loan amount, with the regional decimal mark\n"
+    "  YEARS          the loan length in whole years, 0 to 100\n"
+    "  INTEREST       the annual interest in whole percent, 0 to 100\n"
+    "  --annually     one payment a year (default: monthly)\n"
+    "  --start YYYY-MM  the month of the first payment (default: this month)\n"
+    "  --csv          comma-separated records instead of tab-separated lines\n"
+    "  --             ends the options, e.g. for an amount such as -0\n"
+    "  --help         prints this text\n";
+
+struct StartMonth {
+    long Year;
+    int Month;
+};
+
+struct Options {
+    bool Annually = false;
+    bool Csv = false;
+    bool Help = false;
+    std::optional<StartMonth> Start;
+    std::vector<std::string> Values;
+};
+
+// A malformed command line: its message goes out with the usage line.
+struct UsageError {
+    std::string Message;
+};
+
+void WriteError(std::string_view message) {
+    std::string line(kProgram);
+    line += ": ";
+    line += message;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+bool IsDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// "YYYY-MM": a year of one or more digits and a month 1 to 12 of one or two.
+// Years too large to hold are kept as one past the last year, which is
+// refused later with the range message rather than as malformed.
+std::optional<StartMonth> ParseStart(std::string_view text) {
+    const auto dash = text.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view yearText = text.substr(0, dash);
+    const std::string_view monthText = text.substr(dash + 1);
+    if (!IsDigits(yearText) || !IsDigits(monthText) || monthText.size() > 2) return std::nullopt;
+    StartMonth start{0, 0};
+    const auto yearResult = std::from_chars(yearText.data(), yearText.data() + yearText.size(), start.Year);
+    if (yearResult.ec == std::errc::result_out_of_range) start.Year = kLastYear + 1;
+    std::from_chars(monthText.data(), monthText.data() + monthText.size(), start.Month);
+    if (start.Month < 1 || start.Month > kMonthsPerYear) return std::nullopt;
+    return start;
+}
+
+std::variant<Options, UsageError> ParseArguments(int argc, char** argv) {
+    Options options;
+    bool optionsEnded = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
+        if (!isOption) {
+            options.Values.emplace_back(argument);
+            optionsEnded = true;  // options come before the values
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help") {
+            options.Help = true;
+        } else if (argument == "--annually") {
+            options.Annually = true;
+        } else if (argument == "--csv") {
+            options.Csv = true;
+        } else if (argument == "--start" || argument.starts_with("--start=")) {
+            std::string_view value;
+            if (argument == "--start") {
+                if (index + 1 >= argc) return UsageError{"--start needs a month, YYYY-MM"};
+                value = argv[++index];
+            } else {
+                value = argument.substr(std::string_view("--start=").size());
+            }
+            options.Start = ParseStart(value);
+            if (!options.Start)
+                return UsageError{"--start wants a month YYYY-MM (month 01 to 12), not '" + std::string(value) + "'"};
+        } else {
+            return UsageError{"unknown option '" + std::string(argument) + "' (put -- before a negative amount)"};
+        }
+    }
+    if (!options.Help && options.Values.size() != 3)
+        return UsageError{"expected three values, AMOUNT YEARS INTEREST, got " + std::to_string(options.Values.size())};
+    return options;
+}
+
+StartMonth CurrentMonth() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return StartMonth{local.tm_year + 1900L, local.tm_mon + 1};
+}
+
+// The year in which the last payment falls, from the validated terms.
+long LastPaymentYear(const LoanTerms& terms) {
+    const long periods = static_cast<long>(terms.LengthYears) * terms.PaymentsPerYear;
+    if (periods < 1) return terms.StartCalendarYear;
+    if (terms.PaymentsPerYear == kMonthsPerYear)
+        return terms.StartCalendarYear + (terms.StartCalendarMonth - 1 + periods - 1) / kMonthsPerYear;
+    return terms.StartCalendarYear + periods - 1;
+}
+
+std::string PastLastYearMessage() {
+    return "this schedule would run past the year " + std::to_string(kLastYear) + "; choose an earlier start";
+}
+
+// RFC 4180: a field with a comma, a quote or a line break is quoted, and its
+// quotes doubled.
+void AppendCsvField(std::string& out, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+template <std::size_t N>
+void AppendRecord(std::string& out, const std::array<std::string, N>& fields, bool csv) {
+    for (std::size_t index = 0; index < N; ++index) {
+        if (index > 0) out += csv ? ',' : '\t';
+        if (csv)
+            AppendCsvField(out, fields[index]);
+        else
+            out += fields[index];
+    }
+    out += csv ? "\r\n" : "\n";
+}
+
+std::string ScheduleOutput(const AmortizationSchedule& schedule, bool csv) {
+    LocaleFormats& formats = ProcessLocaleFormats();
+    std::string out;
+    out.reserve(64 * (schedule.Rows.size() + 8));
+    std::array<std::string, kScheduleColumnCount> headings;
+    for (int column = 0; column < kScheduleColumnCount; ++column)
+        headings[static_cast<std::size_t>(column)] = ScheduleColumnHeading(static_cast<ScheduleColumn>(column));
+    AppendRecord(out, headings, csv);
+    for (const ScheduleRow& row : schedule.Rows) AppendRecord(out, ScheduleRowTexts(row, formats), csv);
+    out += csv ? "\r\n" : "\n";
+    for (const std::string& line : ScheduleSummaryTexts(schedule, formats)) AppendRecord(out, std::array{line}, csv);
+    return out;
+}
+
+int Run(int argc, char** argv) {
+    const auto parsed = ParseArguments(argc, argv);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        WriteError(error->Message);
+        std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
+        return kExitUsage;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.Help) {
+        std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+        std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+        return std::fflush(stdout) == 0 ? kExitSuccess : kExitNoSchedule;
+    }
+
+    const StartMonth start = options.Start.value_or(CurrentMonth());
+    if (start.Year < kFirstYear) {
+        WriteError("the start year must be " + std::to_string(kFirstYear) + " or later");
+        return kExitUsage;
+    }
+    if (start.Year > kLastYear) {
+        WriteError(PastLastYearMessage());
+        return kExitUsage;
+    }
+
+    const LoanEntry entry{options.Values[0], options.Values[1], options.Values[2], options.Annually ? 1 : 0,
+                          start.Month - 1, std::to_string(start.Year)};
+    const auto validated = ValidateLoanEntry(entry, ProcessLocaleFormats().DecimalMark);
+    if (const auto* failure = std::get_if<ValidationFailure>(&validated)) {
+        WriteError(failure->Message);
+        return kExitNoSchedule;
+    }
+    const LoanTerms& terms = std::get<LoanTerms>(validated);
+    if (LastPaymentYear(terms) > kLastYear) {
+        WriteError(PastLastYearMessage());
+        return kExitUsage;
+    }
+
+    AmortizationSchedule schedule;
+    try {
+        schedule = ComputeSchedule(terms);
+    } catch (const ArithmeticFailure& failure) {
+        WriteError(failure.kind() == ArithmeticFailure::Kind::InvalidOperation
+                       ? "Annual interest of 0 gives no schedule."
+                       : "Loan length of 0 gives no schedule.");
+        return kExitNoSchedule;
+    } catch (const std::out_of_range&) {
+        WriteError(PastLastYearMessage());
+        return kExitUsage;
+    }
+
+    const std::string out = ScheduleOutput(schedule, options.Csv);
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        WriteError("could not write the schedule");
+        return kExitNoSchedule;
+    }
+    return kExitSuccess;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& failure) {
+        WriteError(failure.what());
+        return kExitNoSchedule;
+    }
+}

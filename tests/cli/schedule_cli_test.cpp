@@ -1,0 +1,312 @@
+// quillaro-schedule as a user runs it: a process with its own environment,
+// judged by its exit status and the bytes on its two output streams.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::vector<std::string> outLines;  // split at "\n", line ends removed
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Runs the program with exactly these arguments under this locale (and no
+// other locale variable), standard output and error caught in files.
+Outcome RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "en_US.UTF-8") {
+    char outPath[] = "/tmp/quillaro-cli-out-XXXXXX";
+    char errPath[] = "/tmp/quillaro-cli-err-XXXXXX";
+    const int outFile = mkstemp(outPath);
+    const int errFile = mkstemp(errPath);
+    if (outFile < 0 || errFile < 0) throw std::runtime_error("mkstemp failed");
+
+    std::vector<std::string> argumentTexts{QUILLARO_SCHEDULE_BINARY};
+    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& text : argumentTexts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environmentTexts{"LC_ALL=" + locale, "PATH=/usr/bin:/bin", "TZ=UTC"};
+    std::vector<char*> envp;
+    for (auto& text : environmentTexts) envp.push_back(text.data());
+    envp.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(outFile, STDOUT_FILENO);
+        dup2(errFile, STDERR_FILENO);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    int waitStatus = 0;
+    waitpid(child, &waitStatus, 0);
+    close(outFile);
+    close(errFile);
+
+    Outcome outcome;
+    outcome.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    outcome.out = ReadAll(outPath);
+    outcome.err = ReadAll(errPath);
+    outcome.outLines = SplitLines(outcome.out);
+    unlink(outPath);
+    unlink(errPath);
+    return outcome;
+}
+
+const char* const kHeadingLine = "Period\tInterest Paid\tPrincipal Paid\tRemaining Balance\tPayment Date";
+
+TEST(ScheduleCli, PrintsTheDefaultEntryMonthly) {
+    const Outcome result = RunProgram({"--start", "2024-01", "150000", "10", "7"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    ASSERT_EQ(result.outLines.size(), 1u + 120u + 1u + 6u);
+    EXPECT_EQ(result.outLines[0], kHeadingLine);
+    EXPECT_EQ(result.outLines[1], "1\t$875.00\t$866.63\t$149,133.37\tJan, 2024");
+    EXPECT_EQ(result.outLines[2], "2\t$869.94\t$871.68\t$148,261.69\tFeb, 2024");
+    EXPECT_EQ(result.outLines[118], "118\t$30.13\t$1,711.50\t$3,453.01\tOct, 2033");
+    EXPECT_EQ(result.outLines[120], "120\t$10.10\t$1,731.53\t$0.00\tDec, 2033");
+    EXPECT_EQ(result.outLines[121], "");
+    const std::vector<std::string> summary(result.outLines.begin() + 122, result.outLines.end());
+    EXPECT_EQ(summary, (std::vector<std::string>{"Total Interest: $58,995.26", "Total Principal: $150,000.00",
+                                                 "Total Periods: 120", "Payment Per Period: $1,741.63",
+                                                 "Loan Start: Jan, 2024", "Pay-off Date: Dec, 2033"}));
+    EXPECT_EQ(result.out.back(), '\n');
+}
+
+TEST(ScheduleCli, PrintsTheDefaultEntryAnnually) {
+    const Outcome result = RunProgram({"--annually", "--start=2024-01", "150000", "10", "7"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.outLines.size(), 1u + 10u + 1u + 6u);
+    EXPECT_EQ(result.outLines[2], "2\t$9,740.04\t$11,616.59\t$127,526.79\tJan, 2025");
+    EXPECT_EQ(result.outLines[10], "10\t$1,397.16\t$19,959.46\t$0.00\tJan, 2033");
+    EXPECT_EQ(result.outLines[15], "Payment Per Period: $21,356.63");
+}
+
+TEST(ScheduleCli, StartsInTheCurrentMonthWithoutStart) {
+    const Outcome result = RunProgram({"150000", "1", "7"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    gmtime_r(&now, &today);  // the child runs with TZ=UTC
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string expected =
+        std::string("Loan Start: ") + kMonths[today.tm_mon] + ", " + std::to_string(today.tm_year + 1900);
+    EXPECT_EQ(result.outLines.at(result.outLines.size() - 2), expected);
+}
+
+TEST(ScheduleCli, GermanEnvironmentUsesItsFormatsAndDecimalComma) {
+    const Outcome result = RunProgram({"--start", "2024-01", "150000,00", "10", "7"}, "de_DE.UTF-8");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.outLines.at(1), "1\t875,00 €\t866,63 €\t149.133,37 €\tJan, 2024");
+    EXPECT_EQ(result.outLines.at(3), "3\t864,86 €\t876,77 €\t147.384,92 €\tMär, 2024");
+    EXPECT_EQ(result.outLines.at(122), "Total Interest: 58.995,26 €");
+    EXPECT_EQ(result.outLines.at(127), "Pay-off Date: Dez, 2033");
+
+    const Outcome pointRejected = RunProgram({"--start", "2024-01", "150000.00", "10", "7"}, "de_DE.UTF-8");
+    EXPECT_EQ(pointRejected.status, 1);
+    EXPECT_EQ(pointRejected.err, "quillaro-schedule: Loan amount is not valid.\n");
+}
+
+TEST(ScheduleCli, UnknownLocaleTakesTheFallbacks) {
+    const Outcome result = RunProgram({"--start", "2024-01", "150000", "10", "7"}, "xx_YY.UTF-8");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.outLines.at(1), "1\t875.00\t866.63\t149,133.37\tJan, 2024");
+}
+
+TEST(ScheduleCli, CsvQuotesFieldsWithCommas) {
+    const Outcome result = RunProgram({"--csv", "--start", "2024-01", "150000", "10", "7"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string expectedStart =
+        "Period,Interest Paid,Principal Paid,Remaining Balance,Payment Date\r\n"
+        "1,$875.00,$866.63,\"$149,133.37\",\"Jan, 2024\"\r\n";
+    EXPECT_EQ(result.out.substr(0, expectedStart.size()), expectedStart);
+    const std::string expectedEnd =
+        "120,$10.10,\"$1,731.53\",$0.00,\"Dec, 2033\"\r\n"
+        "\r\n"
+        "\"Total Interest: $58,995.26\"\r\n"
+        "\"Total Principal: $150,000.00\"\r\n"
+        "Total Periods: 120\r\n"
+        "\"Payment Per Period: $1,741.63\"\r\n"
+        "\"Loan Start: Jan, 2024\"\r\n"
+        "\"Pay-off Date: Dec, 2033\"\r\n";
+    ASSERT_GE(result.out.size(), expectedEnd.size());
+    EXPECT_EQ(result.out.substr(result.out.size() - expectedEnd.size()), expectedEnd);
+}
+
+TEST(ScheduleCli, CsvUnderGermanFormatsQuotesDecimalCommas) {
+    const Outcome result = RunProgram({"--csv", "--annually", "--start", "2024-01", "150000", "10", "7"}, "de_DE.UTF-8");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.outLines.at(1), "1,\"10.500,00 €\",\"10.856,63 €\",\"139.143,37 €\",\"Jan, 2024\"\r");
+}
+
+TEST(ScheduleCli, DoubleDashAllowsAMinusZeroAmount) {
+    const Outcome result = RunProgram({"--start", "2024-01", "--", "-0", "1", "7"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.outLines.at(1), "1\t$0.00\t$0.00\t$0.00\tJan, 2024");
+    EXPECT_EQ(result.outLines.at(17), "Payment Per Period: $0.00");
+}
+
+struct RejectedCase {
+    const char* name;
+    const char* amount;
+    const char* years;
+    const char* interest;
+    const char* message;
+};
+void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
+
+const RejectedCase kRejected[] = {
+    {"GroupedAmount", "150,000", "10", "7", "Loan amount is not valid."},
+    {"NegativeAmount", "-1", "10", "7", "Loan amount is not valid."},
+    {"LengthAboveHundred", "150000", "101", "7", "Loan length is not valid."},
+    {"FractionalInterest", "150000", "10", "7.5", "Annual interest is not valid."},
+    {"AmountReportedFirst", "x", "x", "x", "Loan amount is not valid."},
+    {"LengthBeforeInterest", "150000", "x", "x", "Loan length is not valid."},
+};
+
+class ScheduleCliRejects : public ::testing::TestWithParam<RejectedCase> {};
+
+TEST_P(ScheduleCliRejects, TheFirstBadFieldWithStatusOne) {
+    const RejectedCase& c = GetParam();
+    const Outcome result = RunProgram({"--start", "2024-01", "--", c.amount, c.years, c.interest});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string("quillaro-schedule: ") + c.message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleCliRejects, ::testing::ValuesIn(kRejected),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScheduleCli, ZeroRateOrLengthSaysWhichGivesNoSchedule) {
+    const Outcome zeroRate = RunProgram({"--start", "2024-01", "150000", "10", "0"});
+    EXPECT_EQ(zeroRate.status, 1);
+    EXPECT_EQ(zeroRate.out, "");
+    EXPECT_EQ(zeroRate.err, "quillaro-schedule: Annual interest of 0 gives no schedule.\n");
+
+    const Outcome zeroLength = RunProgram({"--start", "2024-01", "150000", "0", "7"});
+    EXPECT_EQ(zeroLength.status, 1);
+    EXPECT_EQ(zeroLength.err, "quillaro-schedule: Loan length of 0 gives no schedule.\n");
+
+    const Outcome both = RunProgram({"--start", "2024-01", "150000", "0", "0"});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_EQ(both.err, "quillaro-schedule: Annual interest of 0 gives no schedule.\n");
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* complaint;  // part of the first line on standard error
+};
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+const UsageCase kUsageErrors[] = {
+    {"UnknownOption", {"--monthlyish", "1", "1", "1"}, "unknown option '--monthlyish'"},
+    {"NegativeAmountWithoutDoubleDash", {"-0", "1", "1"}, "unknown option '-0'"},
+    {"StartWithoutValue", {"1", "1", "1", "--start"}, "expected three values"},
+    {"StartAsLastArgument", {"--start"}, "--start needs a month"},
+    {"MonthThirteen", {"--start", "2024-13", "1", "1", "1"}, "not '2024-13'"},
+    {"MonthZero", {"--start", "2024-00", "1", "1", "1"}, "not '2024-00'"},
+    {"SlashInStart", {"--start", "2024/01", "1", "1", "1"}, "not '2024/01'"},
+    {"SignedYear", {"--start", "-5-01", "1", "1", "1"}, "not '-5-01'"},
+    {"TwoValues", {"1", "1"}, "expected three values"},
+    {"FourValues", {"1", "1", "1", "1"}, "expected three values"},
+    {"OptionAfterValues", {"1", "1", "1", "--csv"}, "expected three values"},
+};
+
+class ScheduleCliUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(ScheduleCliUsage, MalformedCommandLineGivesUsageAndStatusTwo) {
+    const UsageCase& c = GetParam();
+    const Outcome result = RunProgram(c.arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.complaint), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Usage: quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST"),
+              std::string::npos)
+        << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleCliUsage, ::testing::ValuesIn(kUsageErrors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StartRangeCase {
+    const char* name;
+    const char* start;
+    bool annually;
+    int status;
+};
+void PrintTo(const StartRangeCase& c, std::ostream* os) { *os << c.name; }
+
+// Ten years from each start: the last payment falls in the start year + 9
+// (annually) or, monthly, in the month before the start ten years on.
+const StartRangeCase kStartRange[] = {
+    {"YearZero", "0000-06", false, 2},
+    {"FirstYear", "0001-01", false, 0},
+    {"MonthlyEndsInDecember9999", "9990-01", false, 0},
+    {"MonthlyWouldEndIn10000", "9990-02", false, 2},
+    {"AnnuallyEndsIn9999", "9990-12", true, 0},
+    {"AnnuallyWouldEndIn10000", "9991-01", true, 2},
+    {"YearBeyond9999", "10000-01", false, 2},
+    {"YearTooLargeToHold", "99999999999999999999-01", false, 2},
+};
+
+class ScheduleCliStartRange : public ::testing::TestWithParam<StartRangeCase> {};
+
+TEST_P(ScheduleCliStartRange, RowsStayWithinTheYears1To9999) {
+    const StartRangeCase& c = GetParam();
+    const Outcome result = c.annually ? RunProgram({"--annually", "--start", c.start, "150000", "10", "7"})
+                                      : RunProgram({"--start", c.start, "150000", "10", "7"});
+    EXPECT_EQ(result.status, c.status) << result.err;
+    if (c.status == 2) {
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("year"), std::string::npos) << result.err;
+    } else {
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleCliStartRange, ::testing::ValuesIn(kStartRange),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScheduleCli, LastMonthOfTheCalendarIsPrinted) {
+    const Outcome result = RunProgram({"--start", "9990-01", "150000", "10", "7"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.outLines.at(result.outLines.size() - 1), "Pay-off Date: Dec, 9999");
+}
+
+TEST(ScheduleCli, HelpPrintsUsageAndSucceeds) {
+    const Outcome result = RunProgram({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.outLines.at(0),
+              "Usage: quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST");
+}
+
+}  // namespace
