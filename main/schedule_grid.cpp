@@ -1,0 +1,165 @@
+#include "schedule_grid.hpp"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+#include <utility>
+
+namespace quillaro {
+
+namespace {
+
+void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
+{
+    painter->save();
+    painter->setClipRect(cell);
+    painter->drawText(cell.adjusted(kCellTextInset, kCellTextInset, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter->restore();
+}
+
+}  // namespace
+
+ScheduleGridModel::ScheduleGridModel(QObject* parent)
+    : QAbstractTableModel(parent), rows_(kInitialRowCount)
+{
+}
+
+int ScheduleGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ScheduleGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kScheduleGridColumnCount;
+}
+
+QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+        return {};
+    return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+}
+
+QVariant ScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= kScheduleGridColumnCount)
+        return {};
+    return headings_[static_cast<std::size_t>(section)];
+}
+
+Qt::ItemFlags ScheduleGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void ScheduleGridModel::setHeading(int column, const QString& text)
+{
+    headings_.at(static_cast<std::size_t>(column)) = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ScheduleGridModel::replaceRows(std::vector<ScheduleGridRow> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    // The style draws background, selection and focus; the text is placed here.
+    cell.text.clear();
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    QPalette::ColorGroup group = QPalette::Normal;
+    if (!(cell.state & QStyle::State_Enabled))
+        group = QPalette::Disabled;
+    else if (!(cell.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const bool selected = cell.state & QStyle::State_Selected;
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    DrawCellText(painter, cell.rect, text);
+    painter->restore();
+}
+
+HeadingRow::HeadingRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionResizeMode(QHeaderView::Fixed);
+    setSectionsMovable(false);
+    // A click on a heading selects nothing, as on any other fixed row.
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setDefaultSectionSize(ScheduleGrid::kDefaultColumnWidth);
+    setMinimumSectionSize(0);
+    setFixedHeight(ScheduleGrid::kRowHeight);
+}
+
+void HeadingRow::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeader section;
+    initStyleOption(&section);
+    section.rect = rect;
+    section.section = logicalIndex;
+    section.state |= QStyle::State_Raised;
+    if (count() == 1)
+        section.position = QStyleOptionHeader::OnlyOneSection;
+    else if (visualIndex(logicalIndex) == 0)
+        section.position = QStyleOptionHeader::Beginning;
+    else if (visualIndex(logicalIndex) == count() - 1)
+        section.position = QStyleOptionHeader::End;
+    else
+        section.position = QStyleOptionHeader::Middle;
+    style()->drawControl(QStyle::CE_HeaderSection, &section, painter, this);
+
+    painter->save();
+    painter->setPen(palette().color(QPalette::ButtonText));
+    DrawCellText(painter, rect,
+                 model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString());
+    painter->restore();
+}
+
+ScheduleGrid::ScheduleGrid(QWidget* parent)
+    : QTableView(parent), cells_(new ScheduleGridModel(this))
+{
+    setHorizontalHeader(new HeadingRow(this));
+    setModel(cells_);
+    setItemDelegate(new CellTextDelegate(this));
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    // Tab and Shift+Tab leave the grid for the next control.
+    setTabKeyNavigation(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A single flat line around the grid.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+}
+
+}  // namespace quillaro

@@ -1,0 +1,82 @@
+// The schedule grid: a heading row and rows of five cell texts, read-only,
+// with rectangular selection. The cells live in a small table model so that a
+// whole schedule (up to 1,200 rows) can replace the previous one at once.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <array>
+#include <vector>
+
+namespace quillaro {
+
+inline constexpr int kScheduleGridColumnCount = 5;
+
+using ScheduleGridRow = std::array<QString, kScheduleGridColumnCount>;
+
+class ScheduleGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The rows below the heading; a new grid shows four empty ones.
+    static constexpr int kInitialRowCount = 4;
+
+    explicit ScheduleGridModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void setHeading(int column, const QString& text);
+    // One reset for the whole schedule: the view rebuilds once, not per row.
+    void replaceRows(std::vector<ScheduleGridRow> rows);
+
+private:
+    ScheduleGridRow headings_;
+    std::vector<ScheduleGridRow> rows_;
+};
+
+// Cell texts start 2 pixels in from the left edge and 2 down from the top,
+// on one line, clipped to the cell.
+inline constexpr int kCellTextInset = 2;
+
+class CellTextDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+// The heading row, drawn like the cells but on the header's face.
+class HeadingRow : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit HeadingRow(QWidget* parent = nullptr);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+};
+
+class ScheduleGrid : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 24;
+    static constexpr int kDefaultColumnWidth = 64;
+
+    explicit ScheduleGrid(QWidget* parent = nullptr);
+
+    ScheduleGridModel& cells() { return *cells_; }
+    const ScheduleGridModel& cells() const { return *cells_; }
+
+private:
+    // Children of the grid, so that they outlive every use the view makes of them.
+    ScheduleGridModel* cells_;
+};
+
+}  // namespace quillaro
