@@ -1,0 +1,36 @@
+#include "application.hpp"
+
+#include <QIcon>
+
+#include <exception>
+
+#include "message_box.hpp"
+
+namespace quillaro {
+
+QuillaroApplication::QuillaroApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The title goes into applicationName, not applicationDisplayName: Qt
+    // appends a display name that has been set to every window title.
+    setApplicationName(QString::fromLatin1(kApplicationTitle));
+    setDesktopFileName(QStringLiteral("quillaro"));
+
+    QIcon icon;
+    for (const char* size : {"16", "32", "48"})
+        icon.addFile(QStringLiteral(":/quillaro/icons/quillaro-%1.png").arg(QLatin1String(size)));
+    setWindowIcon(icon);
+}
+
+bool QuillaroApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        ShowMessage(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ShowMessage(QStringLiteral("An unexpected failure occurred."));
+    }
+    return false;
+}
+
+}  // namespace quillaro

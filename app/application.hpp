@@ -1,0 +1,21 @@
+// The application object: names the application, gives every window its
+// icon, and reports a failure that escapes an event instead of ending.
+#pragma once
+
+#include <QApplication>
+
+namespace quillaro {
+
+inline constexpr char kApplicationTitle[] = "Quillaro";
+
+class QuillaroApplication : public QApplication {
+    Q_OBJECT
+public:
+    QuillaroApplication(int& argc, char** argv);
+
+    // A failure escaping the handling of an event is shown in the message box
+    // and the event counts as not handled; the event loop goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace quillaro

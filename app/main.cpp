@@ -1,0 +1,13 @@
+// The entry point of the calculator's window program.
+#include "application.hpp"
+#include "main.hpp"
+
+int main(int argc, char* argv[])
+{
+    quillaro::QuillaroApplication application(argc, argv);
+    quillaro::TFormMain FormMain;
+    FormMain.show();
+    application.exec();
+    // Closing the main window is the only way out, and it is no failure.
+    return 0;
+}
