@@ -1,0 +1,569 @@
+// The main window as the user meets it: every control where the layout puts
+// it, the tab cycle, the initial state, the keys that must do nothing, and a
+// grid that shows texts but never edits them.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+#include <vector>
+
+#include "main.hpp"
+#include "named_case.hpp"
+
+namespace quillaro {
+namespace {
+
+enum class Kind { Label, Edit, List, Button, Group, Grid };
+
+struct ControlSpec {
+    const char* name;
+    const char* parent;
+    Kind kind;
+    int left;
+    int top;
+    int width;  // labels: the width of the text they fit to, in the layout's own font
+    int height;
+    const char* text;  // lists: the items, separated by "|"
+    int selected;      // lists only: the selected item, -1 for none
+    int fontPixels;
+    const char* leadsInto;  // labels: the control they name, which they must stay clear of
+};
+
+constexpr const char* kMonths = "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec";
+
+const ControlSpec kControls[] = {
+    {"LabelTotalInterest", "FormMain", Kind::Label, 200, 616, 3, 13, "", 0, 11, nullptr},
+    {"LabelTotalPrincipal", "FormMain", Kind::Label, 200, 640, 3, 13, "", 0, 11, nullptr},
+    {"LabelTotalPeriod", "FormMain", Kind::Label, 11, 616, 3, 13, "", 0, 11, nullptr},
+    {"LabelPayment", "FormMain", Kind::Label, 11, 640, 3, 13, "", 0, 11, nullptr},
+    {"LabelStart", "FormMain", Kind::Label, 380, 616, 3, 13, "", 0, 11, nullptr},
+    {"LabelEnd", "FormMain", Kind::Label, 380, 640, 3, 13, "", 0, 11, nullptr},
+    {"GroupBox1", "FormMain", Kind::Group, 8, 8, 505, 185, "Loan Parameters", 0, 11, nullptr},
+    {"LabelAmount", "GroupBox1", Kind::Label, 22, 29, 68, 13, "Loan amount: ", 0, 11, "EditAmount"},
+    {"LabelLength", "GroupBox1", Kind::Label, 312, 28, 59, 13, "Loan length:", 0, 11, "EditLength"},
+    {"LabelInterest", "GroupBox1", Kind::Label, 300, 66, 73, 13, "Annual interest:", 0, 11, "EditInterest"},
+    {"LabelPeriodicity", "GroupBox1", Kind::Label, 16, 68, 71, 13, "Pay periodicity:", 0, 11, "ComboPeriod"},
+    {"Label1", "GroupBox1", Kind::Label, 224, 29, 6, 13, "$", 0, 11, nullptr},
+    {"Label2", "GroupBox1", Kind::Label, 456, 28, 25, 13, "years", 0, 11, nullptr},
+    {"Label3", "GroupBox1", Kind::Label, 456, 66, 8, 13, "%", 0, 11, nullptr},
+    {"Label4", "GroupBox1", Kind::Label, 192, 144, 131, 16, "https://quillaro.example", 0, 13, nullptr},
+    {"Label5", "GroupBox1", Kind::Label, 35, 108, 52, 13, "Loan Start:", 0, 11, "StartMonth"},
+    {"EditAmount", "GroupBox1", Kind::Edit, 104, 24, 113, 21, "150000", 0, 11, nullptr},
+    {"EditLength", "GroupBox1", Kind::Edit, 384, 24, 65, 21, "10", 0, 11, nullptr},
+    {"EditInterest", "GroupBox1", Kind::Edit, 384, 64, 65, 21, "7", 0, 11, nullptr},
+    {"ComboPeriod", "GroupBox1", Kind::List, 104, 64, 137, 21, "Monthly|Annually", 0, 11, nullptr},
+    {"ButtonCalculate", "GroupBox1", Kind::Button, 8, 144, 113, 25, "Calculate", 0, 11, nullptr},
+    {"BtnClose", "GroupBox1", Kind::Button, 368, 144, 121, 25, "Close", 0, 11, nullptr},
+    {"StartMonth", "GroupBox1", Kind::List, 104, 104, 65, 21, kMonths, -1, 11, nullptr},
+    {"StartYear", "GroupBox1", Kind::List, 176, 104, 73, 21, "", -1, 11, nullptr},
+    {"SGResult", "FormMain", Kind::Grid, 8, 200, 505, 401, "", 0, 11, nullptr},
+};
+
+// Room a label leaves before the control it names.
+constexpr int kLabelClearance = 4;
+
+QStringList ItemsOf(const QComboBox& list)
+{
+    QStringList items;
+    for (int index = 0; index < list.count(); ++index)
+        items << list.itemText(index);
+    return items;
+}
+
+QStringList SplitItems(const char* text)
+{
+    const QString items = QString::fromUtf8(text);
+    return items.isEmpty() ? QStringList{} : items.split(QLatin1Char('|'));
+}
+
+class ControlLayout : public testing::TestWithParam<ControlSpec> {
+protected:
+    TFormMain window;
+};
+
+TEST_P(ControlLayout, MatchesTheLayoutTable)
+{
+    const ControlSpec& spec = GetParam();
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(spec.name));
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->parentWidget(), nullptr);
+    EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(spec.parent));
+    EXPECT_EQ(control->y(), spec.top);
+    EXPECT_EQ(control->height(), spec.height);
+    EXPECT_EQ(control->font().pixelSize(), spec.fontPixels);
+    const QString text = QString::fromUtf8(spec.text);
+
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto* label = qobject_cast<QLabel*>(control);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), text);
+        // Sized to its text in the font at hand, which is seldom the layout's.
+        EXPECT_EQ(label->width(), label->sizeHint().width());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
+        if (spec.leadsInto == nullptr) {
+            EXPECT_EQ(label->x(), spec.left);
+            break;
+        }
+        auto* named = window.findChild<QWidget*>(QString::fromLatin1(spec.leadsInto));
+        ASSERT_NE(named, nullptr);
+        const bool fits = spec.left + label->width() + kLabelClearance <= named->x();
+        if (fits)
+            EXPECT_EQ(label->x(), spec.left);
+        else
+            EXPECT_EQ(label->x() + label->width() + kLabelClearance, named->x());
+        break;
+    }
+    case Kind::Edit: {
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), text);
+        EXPECT_FALSE(edit->isReadOnly());
+        EXPECT_EQ(edit->maxLength(), 32767);  // Qt's default: no limit of our own
+        break;
+    }
+    case Kind::List: {
+        auto* list = qobject_cast<QComboBox*>(control);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(ItemsOf(*list), SplitItems(spec.text));
+        EXPECT_EQ(list->currentIndex(), spec.selected);
+        EXPECT_FALSE(list->isEditable());
+        EXPECT_EQ(list->maxVisibleItems(), 8);
+        break;
+    }
+    case Kind::Button: {
+        auto* button = qobject_cast<QPushButton*>(control);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), text);
+        EXPECT_FALSE(button->isDefault());
+        break;
+    }
+    case Kind::Group: {
+        auto* group = qobject_cast<QGroupBox*>(control);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), text);
+        EXPECT_EQ(group->focusPolicy(), Qt::NoFocus);
+        break;
+    }
+    case Kind::Grid:
+        EXPECT_NE(qobject_cast<QTableView*>(control), nullptr);
+        break;
+    }
+    if (spec.kind != Kind::Label) {
+        EXPECT_EQ(control->x(), spec.left);
+        EXPECT_EQ(control->width(), spec.width);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, ControlLayout, testing::ValuesIn(kControls),
+                         [](const testing::TestParamInfo<ControlSpec>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(MainWindow, HoldsExactlyTheControlsOfTheLayout)
+{
+    TFormMain window;
+    QStringList names;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(child) || qobject_cast<QLineEdit*>(child) ||
+                             qobject_cast<QComboBox*>(child) || qobject_cast<QPushButton*>(child) ||
+                             qobject_cast<QGroupBox*>(child) || qobject_cast<QTableView*>(child);
+        // Parts of a control (the grid's headers, a list's view) are not controls.
+        const QWidget* parent = child->parentWidget();
+        if (control && (parent == &window || parent == window.GroupBox1))
+            names << child->objectName();
+    }
+    names.sort();
+    QStringList expected;
+    for (const ControlSpec& spec : kControls)
+        expected << QString::fromLatin1(spec.name);
+    expected.sort();
+    EXPECT_EQ(names, expected);
+}
+
+TEST(MainWindow, HasTheCaptionTheFrameAndTheFixedClientArea)
+{
+    TFormMain window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillaro - https://quillaro.example"));
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_EQ(window.windowType(), Qt::Window);
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window.size(), QSize(518, 664));
+    EXPECT_EQ(window.minimumSize(), QSize(518, 664));
+    EXPECT_EQ(window.maximumSize(), QSize(518, 664));
+    EXPECT_EQ(window.font().pixelSize(), 11);
+    EXPECT_EQ(window.backgroundRole(), QPalette::Window);
+}
+
+TEST(MainWindow, StandsCentredOnTheDesktopBeforeItIsShown)
+{
+    TFormMain window;
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    EXPECT_EQ(window.pos(), DesktopCentredPosition(desktop, QSize(518, 664)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.pos(), DesktopCentredPosition(desktop, QSize(518, 664)));
+}
+
+struct Centring {
+    const char* name;
+    QRect desktop;
+    QPoint expected;
+};
+
+class DesktopCentring : public testing::TestWithParam<Centring> {};
+
+TEST_P(DesktopCentring, CentresAndClampsAtZero)
+{
+    EXPECT_EQ(DesktopCentredPosition(GetParam().desktop, QSize(518, 664)), GetParam().expected);
+}
+
+const Centring kCentrings[] = {
+    {"FullHd", {0, 0, 1920, 1080}, {701, 208}},
+    {"OddSpareWidth", {0, 0, 1279, 1024}, {380, 180}},
+    {"TwoScreensSideBySide", {0, 0, 3840, 1080}, {1661, 208}},
+    {"ScreenLeftOfThePrimary", {-1920, 0, 3840, 1080}, {0, 208}},
+    {"LowerThanTheWindow", {0, 0, 800, 600}, {141, 0}},
+    {"SmallerThanTheWindow", {0, 0, 400, 300}, {0, 0}},
+    {"DesktopNotAtTheOrigin", {100, 50, 1000, 800}, {341, 118}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopCentring, testing::ValuesIn(kCentrings),
+                         [](const testing::TestParamInfo<Centring>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A window shown and active, as the user first meets it.
+class ShownWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QString FocusName() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    }
+
+    QPoint CellCentre(int row, int column) const
+    {
+        return window.SGResult->visualRect(window.SGResult->model()->index(row, column)).center();
+    }
+
+    TFormMain window;
+};
+
+TEST_F(ShownWindow, StartsWithTheFocusInTheAmountAndItsTextSelected)
+{
+    EXPECT_EQ(FocusName(), QStringLiteral("EditAmount"));
+    EXPECT_EQ(window.EditAmount->selectedText(), QStringLiteral("150000"));
+}
+
+TEST_F(ShownWindow, StartsWithTheEntryDefaultsAndNothingCalculated)
+{
+    EXPECT_EQ(window.EditAmount->text(), QStringLiteral("150000"));
+    EXPECT_EQ(window.EditLength->text(), QStringLiteral("10"));
+    EXPECT_EQ(window.EditInterest->text(), QStringLiteral("7"));
+    EXPECT_EQ(window.ComboPeriod->currentText(), QStringLiteral("Monthly"));
+    for (const QLabel* summary : {window.LabelTotalInterest, window.LabelTotalPrincipal,
+                                  window.LabelTotalPeriod, window.LabelPayment,
+                                  window.LabelStart, window.LabelEnd})
+        EXPECT_TRUE(summary->text().isEmpty()) << summary->objectName().toStdString();
+}
+
+struct TabCycle {
+    const char* name;
+    Qt::Key key;
+    std::vector<const char*> order;
+};
+
+class TabOrder : public ShownWindow, public testing::WithParamInterface<TabCycle> {};
+
+TEST_P(TabOrder, CyclesThroughEveryFocusableControl)
+{
+    QStringList visited;
+    for (std::size_t step = 0; step < GetParam().order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+        visited << FocusName();
+    }
+    QStringList expected;
+    for (const char* name : GetParam().order)
+        expected << QString::fromLatin1(name);
+    EXPECT_EQ(visited, expected);
+}
+
+const TabCycle kTabCycles[] = {
+    {"Forward", Qt::Key_Tab,
+     {"EditLength", "EditInterest", "ComboPeriod", "ButtonCalculate", "BtnClose", "StartMonth",
+      "StartYear", "SGResult", "EditAmount"}},
+    {"Backward", Qt::Key_Backtab,
+     {"SGResult", "StartYear", "StartMonth", "BtnClose", "ButtonCalculate", "ComboPeriod",
+      "EditInterest", "EditLength", "EditAmount"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BothWays, TabOrder, testing::ValuesIn(kTabCycles),
+                         [](const testing::TestParamInfo<TabCycle>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ShownWindow, EditSelectsItsTextWhenTabbedInto)
+{
+    window.EditLength->setText(QStringLiteral("25"));
+    window.EditLength->deselect();
+    QTest::keyClick(window.EditAmount, Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), QStringLiteral("EditLength"));
+    EXPECT_EQ(window.EditLength->selectedText(), QStringLiteral("25"));
+}
+
+TEST_F(ShownWindow, EditSelectsItsTextWhenTheFocusIsMovedThere)
+{
+    window.EditInterest->deselect();
+    window.EditInterest->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(window.EditInterest->selectedText(), QStringLiteral("7"));
+}
+
+TEST_F(ShownWindow, EditClickedIntoKeepsTheCursorWhereTheClickPutIt)
+{
+    window.EditLength->setText(QStringLiteral("12345"));
+    QTest::mouseClick(window.EditLength, Qt::LeftButton, {}, QPoint(window.EditLength->width() - 4, 10));
+    ASSERT_EQ(FocusName(), QStringLiteral("EditLength"));
+    EXPECT_FALSE(window.EditLength->hasSelectedText());
+    EXPECT_EQ(window.EditLength->cursorPosition(), 5);
+}
+
+struct InertKey {
+    const char* name;
+    const char* control;
+    Qt::Key key;
+};
+
+class KeyThatPressesNothing : public ShownWindow, public testing::WithParamInterface<InertKey> {};
+
+TEST_P(KeyThatPressesNothing, LeavesTheButtonsAndTheWindowAlone)
+{
+    QSignalSpy calculate(window.ButtonCalculate, &QPushButton::clicked);
+    QSignalSpy close(window.BtnClose, &QPushButton::clicked);
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(GetParam().control));
+    ASSERT_NE(control, nullptr);
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, GetParam().key);
+    EXPECT_EQ(calculate.count(), 0);
+    EXPECT_EQ(close.count(), 0);
+    EXPECT_TRUE(window.isVisible());
+}
+
+const InertKey kInertKeys[] = {
+    {"ReturnInAmount", "EditAmount", Qt::Key_Return},
+    {"EnterInLength", "EditLength", Qt::Key_Enter},
+    {"ReturnInInterest", "EditInterest", Qt::Key_Return},
+    {"EscInAmount", "EditAmount", Qt::Key_Escape},
+    {"EscInPeriodicity", "ComboPeriod", Qt::Key_Escape},
+    {"EscInGrid", "SGResult", Qt::Key_Escape},
+    {"ReturnInGrid", "SGResult", Qt::Key_Return},
+};
+
+INSTANTIATE_TEST_SUITE_P(EditsListsAndGrid, KeyThatPressesNothing, testing::ValuesIn(kInertKeys),
+                         [](const testing::TestParamInfo<InertKey>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct PressingKey {
+    const char* name;
+    Qt::Key key;
+};
+
+class KeyOnAFocusedButton : public ShownWindow, public testing::WithParamInterface<PressingKey> {};
+
+TEST_P(KeyOnAFocusedButton, PressesThatButtonOnly)
+{
+    QSignalSpy calculate(window.ButtonCalculate, &QPushButton::clicked);
+    QSignalSpy close(window.BtnClose, &QPushButton::clicked);
+    window.ButtonCalculate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.ButtonCalculate, GetParam().key);
+    EXPECT_EQ(calculate.count(), 1);
+    EXPECT_EQ(close.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, KeyOnAFocusedButton,
+                         testing::Values(PressingKey{"Space", Qt::Key_Space},
+                                         PressingKey{"Return", Qt::Key_Return},
+                                         PressingKey{"Enter", Qt::Key_Enter}),
+                         [](const testing::TestParamInfo<PressingKey>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ShownWindow, ListTakesNoTypedTextButMovesToAMatchingItem)
+{
+    window.ComboPeriod->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(window.ComboPeriod, QStringLiteral("Ax"));
+    EXPECT_EQ(window.ComboPeriod->lineEdit(), nullptr);
+    EXPECT_EQ(window.ComboPeriod->currentText(), QStringLiteral("Annually"));
+    EXPECT_EQ(ItemsOf(*window.ComboPeriod), (QStringList{QStringLiteral("Monthly"), QStringLiteral("Annually")}));
+}
+
+TEST_F(ShownWindow, ListDropsDownWithAtMostEightItemsVisible)
+{
+    window.StartMonth->showPopup();
+    QAbstractItemView* view = window.StartMonth->view();
+    ASSERT_TRUE(view->isVisible());
+    const int rowHeight = view->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_EQ(view->viewport()->height() / rowHeight, 8);
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    window.StartMonth->hidePopup();
+}
+
+TEST_F(ShownWindow, GridStartsWithTheHeadingRowAndFourEmptyRows)
+{
+    ScheduleGrid& grid = *window.SGResult;
+    QAbstractItemModel& cells = *grid.model();
+    ASSERT_EQ(cells.columnCount(), 5);
+    ASSERT_EQ(cells.rowCount(), 4);
+    EXPECT_TRUE(grid.horizontalHeader()->isVisible());
+    EXPECT_FALSE(grid.verticalHeader()->isVisible());
+    EXPECT_EQ(grid.horizontalHeader()->height(), 24);
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_EQ(grid.columnWidth(column), 64);
+        EXPECT_TRUE(cells.headerData(column, Qt::Horizontal).toString().isEmpty());
+        for (int row = 0; row < 4; ++row)
+            EXPECT_TRUE(cells.index(row, column).data().toString().isEmpty());
+    }
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(grid.rowHeight(row), 24);
+    EXPECT_TRUE(grid.showGrid());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+}
+
+TEST_F(ShownWindow, GridCellsCannotBeEdited)
+{
+    ScheduleGrid& grid = *window.SGResult;
+    grid.cells().replaceRows({{QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"),
+                               QStringLiteral("c"), QStringLiteral("d")}});
+    grid.setFocus(Qt::TabFocusReason);
+    // An editor would be a line edit inside the grid, holding the focus.
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
+    EXPECT_EQ(FocusName(), QStringLiteral("SGResult"));
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_X, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Backspace}) {
+        QTest::keyClick(&grid, key);
+        EXPECT_EQ(FocusName(), QStringLiteral("SGResult")) << key;
+    }
+    EXPECT_EQ(grid.findChildren<QLineEdit*>().size(), 0);
+    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), QStringLiteral("a"));
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 1)).testFlag(Qt::ItemIsEditable));
+}
+
+TEST_F(ShownWindow, GridSelectsARectangleOfCells)
+{
+    ScheduleGrid& grid = *window.SGResult;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellCentre(3, 3));
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 9);
+    QTest::keyClick(&grid, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 12);
+    // A click elsewhere starts a new range instead of adding a second one.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, CellCentre(0, 0));
+    EXPECT_LE(grid.selectionModel()->selection().size(), 1);
+}
+
+TEST_F(ShownWindow, GridKeepsItsColumnWidthsWhenAScheduleReplacesItsRows)
+{
+    ScheduleGrid& grid = *window.SGResult;
+    const int widths[] = {45, 100, 100, 105, 100};
+    for (int column = 0; column < 5; ++column)
+        grid.setColumnWidth(column, widths[column]);
+    std::vector<ScheduleGridRow> rows(1200);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rows[row][0] = QString::number(row + 1);
+    grid.cells().replaceRows(std::move(rows));
+    QApplication::processEvents();
+
+    ASSERT_EQ(grid.model()->rowCount(), 1200);
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(grid.columnWidth(column), widths[column]);
+    EXPECT_EQ(grid.rowHeight(1199), 24);
+    EXPECT_EQ(grid.model()->index(1199, 0).data().toString(), QStringLiteral("1200"));
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+
+    grid.cells().replaceRows(std::vector<ScheduleGridRow>(12));
+    EXPECT_EQ(grid.model()->rowCount(), 12);
+    EXPECT_FALSE(grid.model()->index(12, 0).isValid());
+}
+
+TEST_F(ShownWindow, GridHeadingsComeFromTheModel)
+{
+    window.SGResult->cells().setHeading(3, QStringLiteral("Balance"));
+    EXPECT_EQ(window.SGResult->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Balance"));
+}
+
+TEST_F(ShownWindow, TabLeavesTheGridInsteadOfMovingToTheNextCell)
+{
+    window.SGResult->setFocus(Qt::TabFocusReason);
+    const QModelIndex before = window.SGResult->currentIndex();
+    QTest::keyClick(window.SGResult, Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), QStringLiteral("EditAmount"));
+    EXPECT_EQ(window.SGResult->currentIndex(), before);
+}
+
+TEST_F(ShownWindow, LinkLooksLikeALink)
+{
+    const QLabel& link = *window.Label4;
+    EXPECT_TRUE(link.font().underline());
+    EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(ShownWindow, LinkClickOpensThePublisherAddressWithATrailingSlash)
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    QTest::mouseClick(window.Label4, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(QStringLiteral("https://quillaro.example/"))}));
+}
+
+TEST_F(ShownWindow, CloseButtonClosesTheWindow)
+{
+    QTest::mouseClick(window.BtnClose, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Leaves the window as the user first sees it, for the README and for eyes.
+TEST_F(ShownWindow, ScreenshotIsSaved)
+{
+    const QPixmap shot = window.grab();
+    EXPECT_EQ(shot.size(), QSize(518, 664));
+    EXPECT_TRUE(shot.save(QStringLiteral(QUILLARO_SCREENSHOT_PATH))) << QUILLARO_SCREENSHOT_PATH;
+}
+
+}  // namespace
+}  // namespace quillaro
+
+#include "main_window_test.moc"
