@@ -1,7 +1,9 @@
-# The schedule arithmetic rounds every step to a 64-bit significand. Until a
-# portable implementation exists, only targets whose long double is exactly
-# that format (x87 extended) can give the right digits; refuse the rest here
-# rather than build a calculator that silently shows other numbers.
+# The schedule arithmetic rounds every step to a 64-bit significand. Where
+# long double is exactly that format (x87 extended) the hardware does it;
+# anywhere else, and on request, the software type does, with the same bits.
+option(QUILLARO_SOFT_EXTENDED
+  "Do the extended-precision arithmetic in software even where long double is the x87 format" OFF)
+
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_FLAGS "-std=c++20")
 check_cxx_source_compiles("
@@ -12,10 +14,13 @@ static_assert(std::numeric_limits<long double>::is_iec559, \"iec559\");
 int main() { return 0; }
 " QUILLARO_HAS_X87_EXTENDED)
 unset(CMAKE_REQUIRED_FLAGS)
-if(NOT QUILLARO_HAS_X87_EXTENDED)
-  message(FATAL_ERROR
-    "Quillaro needs a long double with a 64-bit significand and a 15-bit "
-    "exponent (the x87 extended format, as on x86-64 Linux). This compiler's "
-    "long double is another format, so the loan schedule would show other "
-    "digits than it must. Build on x86-64 (or i386) with GCC or Clang.")
+
+if(QUILLARO_SOFT_EXTENDED OR NOT QUILLARO_HAS_X87_EXTENDED)
+  # Every target sees the same choice, so a header never disagrees with the
+  # library it was built into. extended.hpp refuses the native type when
+  # long double is not the x87 format, whatever the definitions say.
+  add_compile_definitions(QUILLARO_SOFT_EXTENDED=1)
+  message(STATUS "Extended precision: software (QUILLARO_SOFT_EXTENDED)")
+else()
+  message(STATUS "Extended precision: native x87 long double")
 endif()

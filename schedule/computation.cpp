@@ -1,5 +1,7 @@
 #include "computation.hpp"
 
+#include "computation_generic.hpp"
+
 namespace quillaro {
 namespace {
 
@@ -14,10 +16,11 @@ const char* FailureText(ArithmeticFailure::Kind kind) {
 // b^-n by repeated squaring, consuming the bits of n from the lowest upward.
 // The order of the products fixes the last bits of the payment, so no
 // logarithm-based power function may stand in for it.
-Extended InversePower(Extended base, std::int32_t exponent) {
-    if (exponent == 0) return 1;
-    Extended product = 1;
-    Extended square = base;
+template <class Number>
+Number InversePower(const Number& base, std::int32_t exponent) {
+    if (exponent == 0) return Number(1);
+    Number product(1);
+    Number square = base;
     auto remaining = static_cast<std::uint32_t>(exponent);
     for (;;) {
         const bool bit = (remaining & 1u) != 0;
@@ -28,7 +31,7 @@ Extended InversePower(Extended base, std::int32_t exponent) {
         }
         square = square * square;
     }
-    return 1 / product;
+    return Number(1) / product;
 }
 
 ScheduleMonth MonthOf(std::int32_t year, std::int32_t month) {
@@ -57,7 +60,9 @@ ScheduleMonth PayOffMonth(const LoanTerms& terms, std::int32_t periods) {
 
 ArithmeticFailure::ArithmeticFailure(Kind kind) : std::runtime_error(FailureText(kind)), kind_(kind) {}
 
-AmortizationSchedule ComputeSchedule(const LoanTerms& terms) {
+template <class Number>
+AmortizationSchedule ComputeScheduleIn(const LoanTerms& terms, const Number& amount) {
+    using Extended = Number;
     const std::int32_t periods = terms.LengthYears * terms.PaymentsPerYear;
 
     // Rates are held as double: the second rounding is part of the result.
@@ -66,20 +71,20 @@ AmortizationSchedule ComputeSchedule(const LoanTerms& terms) {
     const Extended growth = Extended(1) + Extended(periodicRate);
     const Extended discount = InversePower(growth, periods);
     const Extended divisor = Extended(1) - discount;
-    if (divisor == 0) {
+    if (divisor == Extended(0)) {
         throw ArithmeticFailure(periodicRate == 0 ? ArithmeticFailure::Kind::InvalidOperation
                                                   : ArithmeticFailure::Kind::DivisionByZero);
     }
     const Extended paymentFactor = Extended(periodicRate) / divisor;
 
     AmortizationSchedule schedule;
-    schedule.PaymentPerPeriod = static_cast<double>(terms.Amount * paymentFactor);
+    schedule.PaymentPerPeriod = static_cast<double>(amount * paymentFactor);
     schedule.TotalPeriods = periods;
     schedule.LoanStart = MonthOf(terms.StartCalendarYear, terms.StartCalendarMonth);
     schedule.PayOffDate = PayOffMonth(terms, periods);
 
     // The payment comes from the extended amount, the balance from the double one.
-    double balance = static_cast<double>(terms.Amount);
+    double balance = static_cast<double>(amount);
     double totalInterest = 0;
     double totalPrincipal = 0;
     std::int32_t year = terms.StartCalendarYear;
@@ -109,5 +114,10 @@ AmortizationSchedule ComputeSchedule(const LoanTerms& terms) {
     schedule.TotalPrincipal = totalPrincipal;
     return schedule;
 }
+
+template AmortizationSchedule ComputeScheduleIn<SoftExtended>(const LoanTerms&, const SoftExtended&);
+template AmortizationSchedule ComputeScheduleIn<long double>(const LoanTerms&, const long double&);
+
+AmortizationSchedule ComputeSchedule(const LoanTerms& terms) { return ComputeScheduleIn(terms, terms.Amount); }
 
 }  // namespace quillaro

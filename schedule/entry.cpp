@@ -21,7 +21,7 @@ constexpr std::size_t kMaxSignificantDigits = 4933;
 // Exponent digits are read until the exponent reaches this bound.
 constexpr int kExponentDigitBound = 500;
 // Below 10^-4952 a value rounds to zero in extended precision, whatever its
-// digits; texts beyond that are not handed to the library converter.
+// digits; texts beyond that are not converted at all.
 constexpr std::int64_t kBelowExtendedRange = -4960;
 // Currency counts are ten-thousandths of a unit.
 constexpr std::int64_t kCurrencyScale = 4;
@@ -164,12 +164,14 @@ std::uint64_t CountMagnitude(const DecimalValue& value) {
     return count;
 }
 
+#if !defined(QUILLARO_SOFT_EXTENDED)
 locale_t ConversionLocale() {
     // The library converter reads only digits and an exponent here, but it
     // gets the fixed "C" locale all the same, never the user's.
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     return c;
 }
+#endif
 
 }  // namespace
 
@@ -256,21 +258,27 @@ bool IsCurrencyText(std::string_view text, std::string_view decimalMark) {
 
 Extended ParseFloatText(std::string_view text, std::string_view decimalMark) {
     DecimalValue value = ScanDecimalText(text, decimalMark);
-    const Extended sign = value.Negative ? -1.0L : 1.0L;
     std::string& digits = value.Significant;
     const std::size_t lastNonZero = digits.find_last_not_of('0');
-    if (lastNonZero == std::string::npos) return sign * 0.0L;
+    const Extended zero = value.Negative ? -Extended(0) : Extended(0);
+    if (lastNonZero == std::string::npos) return zero;
     value.PowerOfTen += static_cast<std::int64_t>(digits.size() - (lastNonZero + 1));
     digits.resize(lastNonZero + 1);
-    if (static_cast<std::int64_t>(digits.size()) + value.PowerOfTen < kBelowExtendedRange) return sign * 0.0L;
+    if (static_cast<std::int64_t>(digits.size()) + value.PowerOfTen < kBelowExtendedRange) return zero;
     if (value.PowerOfTen > static_cast<std::int64_t>(kMaxSignificantDigits)) throw ConversionFailure();
 
+#if defined(QUILLARO_SOFT_EXTENDED)
+    const Extended result = SoftExtendedFromDecimal(value.Negative, digits, value.PowerOfTen);
+    if (result.IsInfinite()) throw ConversionFailure();
+    return result;
+#else
     // Only digits and an exponent reach the converter, which rounds correctly.
     digits += 'e';
     digits += std::to_string(value.PowerOfTen);
     const Extended magnitude = strtold_l(digits.c_str(), nullptr, ConversionLocale());
     if (std::isinf(magnitude)) throw ConversionFailure();
-    return sign * magnitude;
+    return value.Negative ? -magnitude : magnitude;
+#endif
 }
 
 std::variant<LoanTerms, ValidationFailure> ValidateLoanEntry(const LoanEntry& entry,

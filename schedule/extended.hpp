@@ -4,13 +4,24 @@
 
 #include <limits>
 
+#if defined(QUILLARO_SOFT_EXTENDED)
+#include "soft_extended.hpp"
+#endif
+
 namespace quillaro {
 
-// The x87 extended type does the rounding in hardware; the build refuses a
-// target whose long double is anything else.
+#if defined(QUILLARO_SOFT_EXTENDED)
+// Chosen by the build where long double is another format (binary128 on
+// ARM64, a plain double elsewhere), or on request to prove the software type.
+using Extended = SoftExtended;
+#else
+// The x87 extended type does the rounding in hardware. A compiler whose long
+// double is anything else must not get here: the build selects the software
+// type for it, and this refuses a build that bypassed that choice.
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64 &&
                   std::numeric_limits<Extended>::max_exponent == 16384,
-              "long double must be the x87 extended format");
+              "long double is not the x87 extended format: build with QUILLARO_SOFT_EXTENDED");
+#endif
 
 }  // namespace quillaro

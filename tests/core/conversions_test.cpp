@@ -155,7 +155,7 @@ class FloatText : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(FloatText, RoundsCorrectlyToExtended) {
     const FloatCase& c = GetParam();
-    const long double value = ParseFloatText(c.text, ".");
+    const auto value = static_cast<long double>(ParseFloatText(c.text, "."));
     EXPECT_EQ(value, c.value) << c.why;
     EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.why;
 }
