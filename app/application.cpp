@@ -1,15 +1,13 @@
 #include "application.hpp"
 
 #include <QIcon>
-
 #include <exception>
 
 #include "message_box.hpp"
 
 namespace quillaro {
 
-QuillaroApplication::QuillaroApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
+QuillaroApplication::QuillaroApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The title goes into applicationName, not applicationDisplayName: Qt
     // appends a display name that has been set to every window title.
     setApplicationName(QString::fromLatin1(kApplicationTitle));
@@ -21,8 +19,7 @@ QuillaroApplication::QuillaroApplication(int& argc, char** argv) : QApplication(
     setWindowIcon(icon);
 }
 
-bool QuillaroApplication::notify(QObject* receiver, QEvent* event)
-{
+bool QuillaroApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {

@@ -1,9 +1,9 @@
 // The entry point of the calculator's window program.
-#include "application.hpp"
 #include "main.hpp"
 
-int main(int argc, char* argv[])
-{
+#include "application.hpp"
+
+int main(int argc, char* argv[]) {
     quillaro::QuillaroApplication application(argc, argv);
     quillaro::TFormMain FormMain;
     FormMain.show();

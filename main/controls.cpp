@@ -1,43 +1,37 @@
 #include "controls.hpp"
 
+#include <qdrawutil.h>
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QRegion>
 #include <QStyleOptionGroupBox>
 
 namespace quillaro {
 
-void AutoSizeLabel::setText(const QString& text)
-{
+void AutoSizeLabel::setText(const QString& text) {
     QLabel::setText(text);
     fitToText();
 }
 
-void AutoSizeLabel::fitToText()
-{
+void AutoSizeLabel::fitToText() {
     resize(sizeHint().width(), height());
 }
 
-void AutoSizeLabel::changeEvent(QEvent* event)
-{
+void AutoSizeLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        fitToText();
+    if (event->type() == QEvent::FontChange) fitToText();
 }
 
-void AutoSelectEdit::focusInEvent(QFocusEvent* event)
-{
+void AutoSelectEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
-        selectAll();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) selectAll();
 }
 
-void LinkLabel::mousePressEvent(QMouseEvent* event)
-{
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
         event->accept();
@@ -46,34 +40,28 @@ void LinkLabel::mousePressEvent(QMouseEvent* event)
     AutoSizeLabel::mousePressEvent(event);
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && pressed_) {
         pressed_ = false;
         event->accept();
         // Like a button: releasing outside the label cancels the click.
-        if (rect().contains(event->position().toPoint()))
-            emit clicked();
+        if (rect().contains(event->position().toPoint())) emit clicked();
         return;
     }
     AutoSizeLabel::mouseReleaseEvent(event);
 }
 
 int FormStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                         QStyleHintReturn* returnData) const
-{
-    if (hint == SH_ComboBox_Popup)
-        return 0;
+                         QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                SubControl subControl, const QWidget* widget) const
-{
+QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                const QWidget* widget) const {
     QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
     const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || !group || group->text.isEmpty())
-        return rect;
+    if (control != CC_GroupBox || !group || group->text.isEmpty()) return rect;
     // The caption starts a little in from the frame's corner.
     constexpr int kCaptionIndent = 8;
     if (subControl == SC_GroupBoxFrame) {
@@ -85,25 +73,22 @@ QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     return rect;
 }
 
-void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                   QPainter* painter, const QWidget* widget) const
-{
+void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const {
     const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || !group || group->text.isEmpty() ||
-        !(group->subControls & SC_GroupBoxFrame)) {
+    if (control != CC_GroupBox || !group || group->text.isEmpty() || !(group->subControls & SC_GroupBoxFrame)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
     // The frame's top line breaks where the caption stands.
     constexpr int kCaptionGap = 2;
-    const QRect label = subControlRect(control, option, SC_GroupBoxLabel, widget)
-                            .adjusted(-kCaptionGap, 0, kCaptionGap, 0);
+    const QRect label =
+        subControlRect(control, option, SC_GroupBoxLabel, widget).adjusted(-kCaptionGap, 0, kCaptionGap, 0);
     // Drawn here, etched, rather than by the style: some styles (Fusion among
     // them) move the frame below the caption whatever rectangle they are given.
     painter->save();
     painter->setClipRegion(QRegion(group->rect).subtracted(QRegion(label)));
-    qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget),
-                   group->palette, true, 1, 0);
+    qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), group->palette, true, 1, 0);
     painter->restore();
 
     QStyleOptionGroupBox rest = *group;

@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStringList>
-
 #include <algorithm>
 
 #include "publisher.hpp"
@@ -22,8 +21,7 @@ constexpr int kMaxVisibleListItems = 8;
 // The least room between a label and the control that its text leads into.
 constexpr int kLabelClearance = 4;
 
-QFont WindowFont()
-{
+QFont WindowFont() {
     // fontconfig resolves the generic family to the desktop's sans-serif face.
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -31,9 +29,7 @@ QFont WindowFont()
     return font;
 }
 
-AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int left, int top,
-                         const QString& text)
-{
+AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
     auto* label = new AutoSizeLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(left, top, 0, kLabelHeight);
@@ -41,18 +37,14 @@ AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int left, int top,
     return label;
 }
 
-AutoSelectEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry,
-                         const QString& text)
-{
+AutoSelectEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
     auto* edit = new AutoSelectEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
     return edit;
 }
 
-QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry,
-                    const QStringList& items, QStyle* style)
-{
+QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items, QStyle* style) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(geometry);
@@ -63,9 +55,7 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry,
     return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry,
-                        const QString& text)
-{
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
@@ -80,26 +70,21 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry
 // A label grows to the right, but where the desktop's font is wider than the
 // one the layout was drawn for, it must not run under the control it names:
 // it then moves left so that its whole text stays readable.
-void KeepClearOf(AutoSizeLabel* label, const QWidget* control)
-{
+void KeepClearOf(AutoSizeLabel* label, const QWidget* control) {
     const int room = control->x() - kLabelClearance - label->x();
-    if (label->width() > room)
-        label->move(control->x() - kLabelClearance - label->width(), label->y());
+    if (label->width() > room) label->move(control->x() - kLabelClearance - label->width(), label->y());
 }
 
 }  // namespace
 
-QPoint DesktopCentredPosition(const QRect& desktop, const QSize& window)
-{
+QPoint DesktopCentredPosition(const QRect& desktop, const QSize& window) {
     const int left = desktop.left() + (desktop.width() - window.width()) / 2;
     const int top = desktop.top() + (desktop.height() - window.height()) / 2;
     return {std::max(left, 0), std::max(top, 0)};
 }
 
 TFormMain::TFormMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
-{
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Quillaro - ") + PublisherAddressText());
     setFont(WindowFont());
@@ -132,14 +117,12 @@ TFormMain::TFormMain(QWidget* parent)
     ComboPeriod = MakeList(GroupBox1, "ComboPeriod", {104, 64, 137, 21},
                            {QStringLiteral("Monthly"), QStringLiteral("Annually")}, formStyle);
     ComboPeriod->setCurrentIndex(0);
-    ButtonCalculate = MakeButton(GroupBox1, "ButtonCalculate", {8, 144, 113, 25},
-                                 QStringLiteral("Calculate"));
+    ButtonCalculate = MakeButton(GroupBox1, "ButtonCalculate", {8, 144, 113, 25}, QStringLiteral("Calculate"));
     BtnClose = MakeButton(GroupBox1, "BtnClose", {368, 144, 121, 25}, QStringLiteral("Close"));
     StartMonth = MakeList(GroupBox1, "StartMonth", {104, 104, 65, 21},
-                          {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
-                           QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-                           QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                           QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
+                          {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+                           QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+                           QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
                           formStyle);
     // Creation selects the month; until then the list shows nothing.
     StartMonth->setCurrentIndex(-1);
@@ -191,8 +174,7 @@ TFormMain::TFormMain(QWidget* parent)
     connect(BtnClose, &QPushButton::clicked, this, &TFormMain::BtnCloseClick);
     connect(Label4, &LinkLabel::clicked, this, &TFormMain::Label4Click);
 
-    if (const QScreen* screen = this->screen())
-        move(DesktopCentredPosition(screen->virtualGeometry(), size()));
+    if (const QScreen* screen = this->screen()) move(DesktopCentredPosition(screen->virtualGeometry(), size()));
 
     // The window's last child, so that it is deleted after every control
     // that draws with it.
@@ -201,21 +183,15 @@ TFormMain::TFormMain(QWidget* parent)
     FormCreate();
 }
 
-void TFormMain::FormCreate()
-{
-}
+void TFormMain::FormCreate() {}
 
-void TFormMain::BtnCloseClick()
-{
+void TFormMain::BtnCloseClick() {
     close();
 }
 
-void TFormMain::ButtonCalculateClick()
-{
-}
+void TFormMain::ButtonCalculateClick() {}
 
-void TFormMain::Label4Click()
-{
+void TFormMain::Label4Click() {
     // Whether a browser opened is not examined: the window has nothing to add.
     QDesktopServices::openUrl(PublisherLinkTarget());
 }

@@ -6,8 +6,7 @@
 
 namespace quillaro {
 
-void ShowMessage(const QString& text)
-{
+void ShowMessage(const QString& text) {
     // No parent: a parent would centre the box on the window instead of the screen.
     QMessageBox box;
     box.setWindowTitle(QCoreApplication::applicationName());

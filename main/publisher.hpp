@@ -9,8 +9,12 @@ namespace quillaro {
 
 inline constexpr char kPublisherAddress[] = "https://quillaro.example";
 
-inline QString PublisherAddressText() { return QString::fromLatin1(kPublisherAddress); }
+inline QString PublisherAddressText() {
+    return QString::fromLatin1(kPublisherAddress);
+}
 
-inline QUrl PublisherLinkTarget() { return QUrl(PublisherAddressText() + QLatin1Char('/')); }
+inline QUrl PublisherLinkTarget() {
+    return QUrl(PublisherAddressText() + QLatin1Char('/'));
+}
 
 }  // namespace quillaro

@@ -4,15 +4,13 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
-
 #include <utility>
 
 namespace quillaro {
 
 namespace {
 
-void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
-{
+void DrawCellText(QPainter* painter, const QRect& cell, const QString& text) {
     painter->save();
     painter->setClipRect(cell);
     painter->drawText(cell.adjusted(kCellTextInset, kCellTextInset, 0, 0),
@@ -22,59 +20,44 @@ void DrawCellText(QPainter* painter, const QRect& cell, const QString& text)
 
 }  // namespace
 
-ScheduleGridModel::ScheduleGridModel(QObject* parent)
-    : QAbstractTableModel(parent), rows_(kInitialRowCount)
-{
-}
+ScheduleGridModel::ScheduleGridModel(QObject* parent) : QAbstractTableModel(parent), rows_(kInitialRowCount) {}
 
-int ScheduleGridModel::rowCount(const QModelIndex& parent) const
-{
+int ScheduleGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int ScheduleGridModel::columnCount(const QModelIndex& parent) const
-{
+int ScheduleGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kScheduleGridColumnCount;
 }
 
-QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
-        return {};
+QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) return {};
     return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
 }
 
-QVariant ScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= kScheduleGridColumnCount)
+QVariant ScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kScheduleGridColumnCount)
         return {};
     return headings_[static_cast<std::size_t>(section)];
 }
 
-Qt::ItemFlags ScheduleGridModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
+Qt::ItemFlags ScheduleGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void ScheduleGridModel::setHeading(int column, const QString& text)
-{
+void ScheduleGridModel::setHeading(int column, const QString& text) {
     headings_.at(static_cast<std::size_t>(column)) = text;
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-void ScheduleGridModel::replaceRows(std::vector<ScheduleGridRow> rows)
-{
+void ScheduleGridModel::replaceRows(std::vector<ScheduleGridRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
 }
 
-void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const
-{
+void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const QString text = cell.text;
@@ -97,8 +80,7 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
-HeadingRow::HeadingRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
-{
+HeadingRow::HeadingRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionResizeMode(QHeaderView::Fixed);
     setSectionsMovable(false);
     // A click on a heading selects nothing, as on any other fixed row.
@@ -109,10 +91,8 @@ HeadingRow::HeadingRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
     setFixedHeight(ScheduleGrid::kRowHeight);
 }
 
-void HeadingRow::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
-{
-    if (!rect.isValid())
-        return;
+void HeadingRow::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    if (!rect.isValid()) return;
     QStyleOptionHeader section;
     initStyleOption(&section);
     section.rect = rect;
@@ -130,14 +110,11 @@ void HeadingRow::paintSection(QPainter* painter, const QRect& rect, int logicalI
 
     painter->save();
     painter->setPen(palette().color(QPalette::ButtonText));
-    DrawCellText(painter, rect,
-                 model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString());
+    DrawCellText(painter, rect, model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString());
     painter->restore();
 }
 
-ScheduleGrid::ScheduleGrid(QWidget* parent)
-    : QTableView(parent), cells_(new ScheduleGridModel(this))
-{
+ScheduleGrid::ScheduleGrid(QWidget* parent) : QTableView(parent), cells_(new ScheduleGridModel(this)) {
     setHorizontalHeader(new HeadingRow(this));
     setModel(cells_);
     setItemDelegate(new CellTextDelegate(this));

@@ -2,12 +2,12 @@
 // the program's first top-level window has been exposed and painted, writes
 // one line to file descriptor 3 and ends the process at once. The program
 // itself is left as it is; the measuring driver owns descriptor 3.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QWindow>
-
-#include <unistd.h>
 
 namespace {
 
@@ -15,8 +15,7 @@ constexpr int kMarkerDescriptor = 3;
 
 class ShownMarker : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (!armed_ && event->type() == QEvent::Expose) {
             auto* window = qobject_cast<QWindow*>(watched);
             if (window && window->isTopLevel() && window->isExposed()) {
@@ -29,8 +28,7 @@ public:
     }
 
 private:
-    void mark()
-    {
+    void mark() {
         constexpr char kLine[] = "shown\n";
         [[maybe_unused]] const ssize_t written = write(kMarkerDescriptor, kLine, sizeof kLine - 1);
         _exit(0);
@@ -39,13 +37,11 @@ private:
     bool armed_ = false;
 };
 
-void InstallMarker()
-{
+void InstallMarker() {
     QCoreApplication::instance()->installEventFilter(new ShownMarker);
 }
 
-__attribute__((constructor)) void RegisterMarker()
-{
+__attribute__((constructor)) void RegisterMarker() {
     qAddPreRoutine(InstallMarker);
 }
 

@@ -5,6 +5,10 @@
 // QT_QPA_PLATFORM names another), each started afresh per iteration; the
 // moment of "shown" comes from the marker library preloaded into both.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,13 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
-#include <utility>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -30,21 +30,18 @@ constexpr int kRepetitions = 15;
 constexpr int kWarmUpRuns = 3;
 constexpr int kMarkerDescriptor = 3;
 
-std::map<std::string, std::vector<double>>& Samples()
-{
+std::map<std::string, std::vector<double>>& Samples() {
     static std::map<std::string, std::vector<double>> samples;
     return samples;
 }
 
 // The environment of a measured process: ours, with the marker preloaded and
 // the platform fixed.
-std::vector<std::string> MeasuredEnvironment()
-{
+std::vector<std::string> MeasuredEnvironment() {
     std::vector<std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable = *entry;
-        if (variable.starts_with("LD_PRELOAD=") || variable.starts_with("QT_QPA_PLATFORM="))
-            continue;
+        if (variable.starts_with("LD_PRELOAD=") || variable.starts_with("QT_QPA_PLATFORM=")) continue;
         variables.push_back(variable);
     }
     variables.push_back(std::string("LD_PRELOAD=") + QUILLARO_SHOWN_MARKER_PATH);
@@ -55,11 +52,9 @@ std::vector<std::string> MeasuredEnvironment()
 
 // Seconds from spawning program to its marker line; negative when the
 // program ended without showing a window.
-double SecondsToShown(const char* program)
-{
+double SecondsToShown(const char* program) {
     int channel[2];
-    if (pipe2(channel, O_CLOEXEC) != 0)
-        return -1;
+    if (pipe2(channel, O_CLOEXEC) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, channel[1], kMarkerDescriptor);
@@ -68,8 +63,7 @@ double SecondsToShown(const char* program)
 
     static const std::vector<std::string> variables = MeasuredEnvironment();
     std::vector<char*> environment;
-    for (const std::string& variable : variables)
-        environment.push_back(const_cast<char*>(variable.c_str()));
+    for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
     environment.push_back(nullptr);
     char* arguments[] = {const_cast<char*>(program), nullptr};
 
@@ -84,20 +78,17 @@ double SecondsToShown(const char* program)
     }
     char line[16];
     ssize_t received;
-    do
-        received = read(channel[0], line, sizeof line);
+    do received = read(channel[0], line, sizeof line);
     while (received < 0 && errno == EINTR);
     const auto shown = std::chrono::steady_clock::now();
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (received <= 0)
-        return -1;
+    if (received <= 0) return -1;
     return std::chrono::duration<double>(shown - start).count();
 }
 
-void MeasureStartUp(benchmark::State& state, const char* name, const char* program)
-{
+void MeasureStartUp(benchmark::State& state, const char* name, const char* program) {
     for (auto _ : state) {
         const double seconds = SecondsToShown(program);
         if (seconds < 0) {
@@ -109,8 +100,7 @@ void MeasureStartUp(benchmark::State& state, const char* name, const char* progr
     }
 }
 
-double Median(std::vector<double> values)
-{
+double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -118,18 +108,16 @@ double Median(std::vector<double> values)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Loads the programs and the libraries into the page cache, so that the
     // first measured run pays no more than the others.
     for (int run = 0; run < kWarmUpRuns; ++run) {
         SecondsToShown(QUILLARO_MINIMAL_WINDOW_PATH);
         SecondsToShown(QUILLARO_APP_PATH);
     }
-    for (const auto& [name, program] : {std::pair{"minimal", QUILLARO_MINIMAL_WINDOW_PATH},
-                                        std::pair{"quillaro", QUILLARO_APP_PATH}})
-        benchmark::RegisterBenchmark((std::string("StartUpToShown/") + name).c_str(), MeasureStartUp,
-                                     name, program)
+    for (const auto& [name, program] :
+         {std::pair{"minimal", QUILLARO_MINIMAL_WINDOW_PATH}, std::pair{"quillaro", QUILLARO_APP_PATH}})
+        benchmark::RegisterBenchmark((std::string("StartUpToShown/") + name).c_str(), MeasureStartUp, name, program)
             ->UseManualTime()
             ->Iterations(1)
             ->DisplayAggregatesOnly(true)
@@ -145,28 +133,24 @@ int main(int argc, char* argv[])
         return std::any_of(argv + 1, argv + argc,
                            [flag](const char* argument) { return std::strstr(argument, flag) == argument; });
     };
-    if (!given("--benchmark_repetitions"))
-        arguments.push_back(repetitions.data());
-    if (!given("--benchmark_enable_random_interleaving"))
-        arguments.push_back(interleaving.data());
+    if (!given("--benchmark_repetitions")) arguments.push_back(repetitions.data());
+    if (!given("--benchmark_enable_random_interleaving")) arguments.push_back(interleaving.data());
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     const auto& samples = Samples();
-    if (!samples.contains("minimal") || !samples.contains("quillaro"))
-        return 1;
+    if (!samples.contains("minimal") || !samples.contains("quillaro")) return 1;
     const double minimal = Median(samples.at("minimal"));
     const double quillaro = Median(samples.at("quillaro"));
     const double ratio = quillaro / minimal;
-    std::printf("\nmedian start-up to shown: quillaro %.1f ms, minimal window %.1f ms "
-                "(%zu and %zu runs)\nratio %.3f, target at most %.2f: %s\n",
-                quillaro * 1e3, minimal * 1e3, samples.at("quillaro").size(),
-                samples.at("minimal").size(), ratio, kTargetRatio,
-                ratio <= kTargetRatio ? "within target" : "OVER TARGET");
+    std::printf(
+        "\nmedian start-up to shown: quillaro %.1f ms, minimal window %.1f ms "
+        "(%zu and %zu runs)\nratio %.3f, target at most %.2f: %s\n",
+        quillaro * 1e3, minimal * 1e3, samples.at("quillaro").size(), samples.at("minimal").size(), ratio, kTargetRatio,
+        ratio <= kTargetRatio ? "within target" : "OVER TARGET");
     return 0;
 }

@@ -1,5 +1,7 @@
 // The application object: its title and icon, failures escaping an event,
 // and the end of the event loop when the main window closes.
+#include "application.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,11 +10,9 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <stdexcept>
 
-#include "application.hpp"
 #include "main.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
@@ -22,15 +22,13 @@ namespace {
 
 using testing_support::WhenMessageBoxShows;
 
-TEST(Application, IsTitledQuillaro)
-{
+TEST(Application, IsTitledQuillaro) {
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quillaro"));
     // Qt would append a display name that has been set to every window title.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Quillaro"));
 }
 
-TEST(Application, GivesWindowsTheIconIn16_32And48Pixels)
-{
+TEST(Application, GivesWindowsTheIconIn16_32And48Pixels) {
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
     TFormMain window;
@@ -41,10 +39,8 @@ TEST(Application, GivesWindowsTheIconIn16_32And48Pixels)
 class FailingReceiver : public QObject {
 public:
     explicit FailingReceiver(std::function<void()> fail) : fail_(std::move(fail)) {}
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::User)
-            fail_();
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) fail_();
         return QObject::event(event);
     }
 
@@ -55,10 +51,8 @@ private:
 class CountingReceiver : public QObject {
 public:
     int userEvents = 0;
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::User)
-            ++userEvents;
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) ++userEvents;
         return QObject::event(event);
     }
 };
@@ -71,8 +65,7 @@ struct EscapingFailure {
 
 class FailureEscapingAnEvent : public testing::TestWithParam<EscapingFailure> {};
 
-TEST_P(FailureEscapingAnEvent, IsShownAndTheLoopGoesOn)
-{
+TEST_P(FailureEscapingAnEvent, IsShownAndTheLoopGoesOn) {
     FailingReceiver failing(GetParam().fail);
     CountingReceiver later;
     QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
@@ -104,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FailureEscapingAnEvent, testing::ValuesIn(kEscap
                              return std::string(info.param.name);
                          });
 
-TEST(Application, EventLoopEndsWithZeroWhenTheMainWindowCloses)
-{
+TEST(Application, EventLoopEndsWithZeroWhenTheMainWindowCloses) {
     TFormMain window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

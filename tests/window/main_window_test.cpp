@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
-
 #include <algorithm>
 #include <vector>
 
@@ -72,16 +71,13 @@ const ControlSpec kControls[] = {
 // Room a label leaves before the control it names.
 constexpr int kLabelClearance = 4;
 
-QStringList ItemsOf(const QComboBox& list)
-{
+QStringList ItemsOf(const QComboBox& list) {
     QStringList items;
-    for (int index = 0; index < list.count(); ++index)
-        items << list.itemText(index);
+    for (int index = 0; index < list.count(); ++index) items << list.itemText(index);
     return items;
 }
 
-QStringList SplitItems(const char* text)
-{
+QStringList SplitItems(const char* text) {
     const QString items = QString::fromUtf8(text);
     return items.isEmpty() ? QStringList{} : items.split(QLatin1Char('|'));
 }
@@ -91,8 +87,7 @@ protected:
     TFormMain window;
 };
 
-TEST_P(ControlLayout, MatchesTheLayoutTable)
-{
+TEST_P(ControlLayout, MatchesTheLayoutTable) {
     const ControlSpec& spec = GetParam();
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(spec.name));
     ASSERT_NE(control, nullptr);
@@ -104,60 +99,60 @@ TEST_P(ControlLayout, MatchesTheLayoutTable)
     const QString text = QString::fromUtf8(spec.text);
 
     switch (spec.kind) {
-    case Kind::Label: {
-        auto* label = qobject_cast<QLabel*>(control);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), text);
-        // Sized to its text in the font at hand, which is seldom the layout's.
-        EXPECT_EQ(label->width(), label->sizeHint().width());
-        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
-        if (spec.leadsInto == nullptr) {
-            EXPECT_EQ(label->x(), spec.left);
+        case Kind::Label: {
+            auto* label = qobject_cast<QLabel*>(control);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), text);
+            // Sized to its text in the font at hand, which is seldom the layout's.
+            EXPECT_EQ(label->width(), label->sizeHint().width());
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
+            if (spec.leadsInto == nullptr) {
+                EXPECT_EQ(label->x(), spec.left);
+                break;
+            }
+            auto* named = window.findChild<QWidget*>(QString::fromLatin1(spec.leadsInto));
+            ASSERT_NE(named, nullptr);
+            const bool fits = spec.left + label->width() + kLabelClearance <= named->x();
+            if (fits)
+                EXPECT_EQ(label->x(), spec.left);
+            else
+                EXPECT_EQ(label->x() + label->width() + kLabelClearance, named->x());
             break;
         }
-        auto* named = window.findChild<QWidget*>(QString::fromLatin1(spec.leadsInto));
-        ASSERT_NE(named, nullptr);
-        const bool fits = spec.left + label->width() + kLabelClearance <= named->x();
-        if (fits)
-            EXPECT_EQ(label->x(), spec.left);
-        else
-            EXPECT_EQ(label->x() + label->width() + kLabelClearance, named->x());
-        break;
-    }
-    case Kind::Edit: {
-        auto* edit = qobject_cast<QLineEdit*>(control);
-        ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->text(), text);
-        EXPECT_FALSE(edit->isReadOnly());
-        EXPECT_EQ(edit->maxLength(), 32767);  // Qt's default: no limit of our own
-        break;
-    }
-    case Kind::List: {
-        auto* list = qobject_cast<QComboBox*>(control);
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(ItemsOf(*list), SplitItems(spec.text));
-        EXPECT_EQ(list->currentIndex(), spec.selected);
-        EXPECT_FALSE(list->isEditable());
-        EXPECT_EQ(list->maxVisibleItems(), 8);
-        break;
-    }
-    case Kind::Button: {
-        auto* button = qobject_cast<QPushButton*>(control);
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), text);
-        EXPECT_FALSE(button->isDefault());
-        break;
-    }
-    case Kind::Group: {
-        auto* group = qobject_cast<QGroupBox*>(control);
-        ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->title(), text);
-        EXPECT_EQ(group->focusPolicy(), Qt::NoFocus);
-        break;
-    }
-    case Kind::Grid:
-        EXPECT_NE(qobject_cast<QTableView*>(control), nullptr);
-        break;
+        case Kind::Edit: {
+            auto* edit = qobject_cast<QLineEdit*>(control);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), text);
+            EXPECT_FALSE(edit->isReadOnly());
+            EXPECT_EQ(edit->maxLength(), 32767);  // Qt's default: no limit of our own
+            break;
+        }
+        case Kind::List: {
+            auto* list = qobject_cast<QComboBox*>(control);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(ItemsOf(*list), SplitItems(spec.text));
+            EXPECT_EQ(list->currentIndex(), spec.selected);
+            EXPECT_FALSE(list->isEditable());
+            EXPECT_EQ(list->maxVisibleItems(), 8);
+            break;
+        }
+        case Kind::Button: {
+            auto* button = qobject_cast<QPushButton*>(control);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->text(), text);
+            EXPECT_FALSE(button->isDefault());
+            break;
+        }
+        case Kind::Group: {
+            auto* group = qobject_cast<QGroupBox*>(control);
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->title(), text);
+            EXPECT_EQ(group->focusPolicy(), Qt::NoFocus);
+            break;
+        }
+        case Kind::Grid:
+            EXPECT_NE(qobject_cast<QTableView*>(control), nullptr);
+            break;
     }
     if (spec.kind != Kind::Label) {
         EXPECT_EQ(control->x(), spec.left);
@@ -166,12 +161,9 @@ TEST_P(ControlLayout, MatchesTheLayoutTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, ControlLayout, testing::ValuesIn(kControls),
-                         [](const testing::TestParamInfo<ControlSpec>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<ControlSpec>& info) { return std::string(info.param.name); });
 
-TEST(MainWindow, HoldsExactlyTheControlsOfTheLayout)
-{
+TEST(MainWindow, HoldsExactlyTheControlsOfTheLayout) {
     TFormMain window;
     QStringList names;
     for (QWidget* child : window.findChildren<QWidget*>()) {
@@ -180,19 +172,16 @@ TEST(MainWindow, HoldsExactlyTheControlsOfTheLayout)
                              qobject_cast<QGroupBox*>(child) || qobject_cast<QTableView*>(child);
         // Parts of a control (the grid's headers, a list's view) are not controls.
         const QWidget* parent = child->parentWidget();
-        if (control && (parent == &window || parent == window.GroupBox1))
-            names << child->objectName();
+        if (control && (parent == &window || parent == window.GroupBox1)) names << child->objectName();
     }
     names.sort();
     QStringList expected;
-    for (const ControlSpec& spec : kControls)
-        expected << QString::fromLatin1(spec.name);
+    for (const ControlSpec& spec : kControls) expected << QString::fromLatin1(spec.name);
     expected.sort();
     EXPECT_EQ(names, expected);
 }
 
-TEST(MainWindow, HasTheCaptionTheFrameAndTheFixedClientArea)
-{
+TEST(MainWindow, HasTheCaptionTheFrameAndTheFixedClientArea) {
     TFormMain window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillaro - https://quillaro.example"));
     const Qt::WindowFlags flags = window.windowFlags();
@@ -209,8 +198,7 @@ TEST(MainWindow, HasTheCaptionTheFrameAndTheFixedClientArea)
     EXPECT_EQ(window.backgroundRole(), QPalette::Window);
 }
 
-TEST(MainWindow, StandsCentredOnTheDesktopBeforeItIsShown)
-{
+TEST(MainWindow, StandsCentredOnTheDesktopBeforeItIsShown) {
     TFormMain window;
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     EXPECT_EQ(window.pos(), DesktopCentredPosition(desktop, QSize(518, 664)));
@@ -227,8 +215,7 @@ struct Centring {
 
 class DesktopCentring : public testing::TestWithParam<Centring> {};
 
-TEST_P(DesktopCentring, CentresAndClampsAtZero)
-{
+TEST_P(DesktopCentring, CentresAndClampsAtZero) {
     EXPECT_EQ(DesktopCentredPosition(GetParam().desktop, QSize(518, 664)), GetParam().expected);
 }
 
@@ -243,49 +230,41 @@ const Centring kCentrings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopCentring, testing::ValuesIn(kCentrings),
-                         [](const testing::TestParamInfo<Centring>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<Centring>& info) { return std::string(info.param.name); });
 
 // A window shown and active, as the user first meets it.
 class ShownWindow : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    QString FocusName() const
-    {
+    QString FocusName() const {
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QStringLiteral("(none)");
     }
 
-    QPoint CellCentre(int row, int column) const
-    {
+    QPoint CellCentre(int row, int column) const {
         return window.SGResult->visualRect(window.SGResult->model()->index(row, column)).center();
     }
 
     TFormMain window;
 };
 
-TEST_F(ShownWindow, StartsWithTheFocusInTheAmountAndItsTextSelected)
-{
+TEST_F(ShownWindow, StartsWithTheFocusInTheAmountAndItsTextSelected) {
     EXPECT_EQ(FocusName(), QStringLiteral("EditAmount"));
     EXPECT_EQ(window.EditAmount->selectedText(), QStringLiteral("150000"));
 }
 
-TEST_F(ShownWindow, StartsWithTheEntryDefaultsAndNothingCalculated)
-{
+TEST_F(ShownWindow, StartsWithTheEntryDefaultsAndNothingCalculated) {
     EXPECT_EQ(window.EditAmount->text(), QStringLiteral("150000"));
     EXPECT_EQ(window.EditLength->text(), QStringLiteral("10"));
     EXPECT_EQ(window.EditInterest->text(), QStringLiteral("7"));
     EXPECT_EQ(window.ComboPeriod->currentText(), QStringLiteral("Monthly"));
-    for (const QLabel* summary : {window.LabelTotalInterest, window.LabelTotalPrincipal,
-                                  window.LabelTotalPeriod, window.LabelPayment,
-                                  window.LabelStart, window.LabelEnd})
+    for (const QLabel* summary : {window.LabelTotalInterest, window.LabelTotalPrincipal, window.LabelTotalPeriod,
+                                  window.LabelPayment, window.LabelStart, window.LabelEnd})
         EXPECT_TRUE(summary->text().isEmpty()) << summary->objectName().toStdString();
 }
 
@@ -297,35 +276,32 @@ struct TabCycle {
 
 class TabOrder : public ShownWindow, public testing::WithParamInterface<TabCycle> {};
 
-TEST_P(TabOrder, CyclesThroughEveryFocusableControl)
-{
+TEST_P(TabOrder, CyclesThroughEveryFocusableControl) {
     QStringList visited;
     for (std::size_t step = 0; step < GetParam().order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), GetParam().key);
         visited << FocusName();
     }
     QStringList expected;
-    for (const char* name : GetParam().order)
-        expected << QString::fromLatin1(name);
+    for (const char* name : GetParam().order) expected << QString::fromLatin1(name);
     EXPECT_EQ(visited, expected);
 }
 
 const TabCycle kTabCycles[] = {
-    {"Forward", Qt::Key_Tab,
-     {"EditLength", "EditInterest", "ComboPeriod", "ButtonCalculate", "BtnClose", "StartMonth",
-      "StartYear", "SGResult", "EditAmount"}},
-    {"Backward", Qt::Key_Backtab,
-     {"SGResult", "StartYear", "StartMonth", "BtnClose", "ButtonCalculate", "ComboPeriod",
-      "EditInterest", "EditLength", "EditAmount"}},
+    {"Forward",
+     Qt::Key_Tab,
+     {"EditLength", "EditInterest", "ComboPeriod", "ButtonCalculate", "BtnClose", "StartMonth", "StartYear", "SGResult",
+      "EditAmount"}},
+    {"Backward",
+     Qt::Key_Backtab,
+     {"SGResult", "StartYear", "StartMonth", "BtnClose", "ButtonCalculate", "ComboPeriod", "EditInterest", "EditLength",
+      "EditAmount"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(BothWays, TabOrder, testing::ValuesIn(kTabCycles),
-                         [](const testing::TestParamInfo<TabCycle>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<TabCycle>& info) { return std::string(info.param.name); });
 
-TEST_F(ShownWindow, EditSelectsItsTextWhenTabbedInto)
-{
+TEST_F(ShownWindow, EditSelectsItsTextWhenTabbedInto) {
     window.EditLength->setText(QStringLiteral("25"));
     window.EditLength->deselect();
     QTest::keyClick(window.EditAmount, Qt::Key_Tab);
@@ -333,15 +309,13 @@ TEST_F(ShownWindow, EditSelectsItsTextWhenTabbedInto)
     EXPECT_EQ(window.EditLength->selectedText(), QStringLiteral("25"));
 }
 
-TEST_F(ShownWindow, EditSelectsItsTextWhenTheFocusIsMovedThere)
-{
+TEST_F(ShownWindow, EditSelectsItsTextWhenTheFocusIsMovedThere) {
     window.EditInterest->deselect();
     window.EditInterest->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(window.EditInterest->selectedText(), QStringLiteral("7"));
 }
 
-TEST_F(ShownWindow, EditClickedIntoKeepsTheCursorWhereTheClickPutIt)
-{
+TEST_F(ShownWindow, EditClickedIntoKeepsTheCursorWhereTheClickPutIt) {
     window.EditLength->setText(QStringLiteral("12345"));
     QTest::mouseClick(window.EditLength, Qt::LeftButton, {}, QPoint(window.EditLength->width() - 4, 10));
     ASSERT_EQ(FocusName(), QStringLiteral("EditLength"));
@@ -357,8 +331,7 @@ struct InertKey {
 
 class KeyThatPressesNothing : public ShownWindow, public testing::WithParamInterface<InertKey> {};
 
-TEST_P(KeyThatPressesNothing, LeavesTheButtonsAndTheWindowAlone)
-{
+TEST_P(KeyThatPressesNothing, LeavesTheButtonsAndTheWindowAlone) {
     QSignalSpy calculate(window.ButtonCalculate, &QPushButton::clicked);
     QSignalSpy close(window.BtnClose, &QPushButton::clicked);
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(GetParam().control));
@@ -371,19 +344,14 @@ TEST_P(KeyThatPressesNothing, LeavesTheButtonsAndTheWindowAlone)
 }
 
 const InertKey kInertKeys[] = {
-    {"ReturnInAmount", "EditAmount", Qt::Key_Return},
-    {"EnterInLength", "EditLength", Qt::Key_Enter},
-    {"ReturnInInterest", "EditInterest", Qt::Key_Return},
-    {"EscInAmount", "EditAmount", Qt::Key_Escape},
-    {"EscInPeriodicity", "ComboPeriod", Qt::Key_Escape},
-    {"EscInGrid", "SGResult", Qt::Key_Escape},
+    {"ReturnInAmount", "EditAmount", Qt::Key_Return},     {"EnterInLength", "EditLength", Qt::Key_Enter},
+    {"ReturnInInterest", "EditInterest", Qt::Key_Return}, {"EscInAmount", "EditAmount", Qt::Key_Escape},
+    {"EscInPeriodicity", "ComboPeriod", Qt::Key_Escape},  {"EscInGrid", "SGResult", Qt::Key_Escape},
     {"ReturnInGrid", "SGResult", Qt::Key_Return},
 };
 
 INSTANTIATE_TEST_SUITE_P(EditsListsAndGrid, KeyThatPressesNothing, testing::ValuesIn(kInertKeys),
-                         [](const testing::TestParamInfo<InertKey>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<InertKey>& info) { return std::string(info.param.name); });
 
 struct PressingKey {
     const char* name;
@@ -392,8 +360,7 @@ struct PressingKey {
 
 class KeyOnAFocusedButton : public ShownWindow, public testing::WithParamInterface<PressingKey> {};
 
-TEST_P(KeyOnAFocusedButton, PressesThatButtonOnly)
-{
+TEST_P(KeyOnAFocusedButton, PressesThatButtonOnly) {
     QSignalSpy calculate(window.ButtonCalculate, &QPushButton::clicked);
     QSignalSpy close(window.BtnClose, &QPushButton::clicked);
     window.ButtonCalculate->setFocus(Qt::TabFocusReason);
@@ -403,15 +370,11 @@ TEST_P(KeyOnAFocusedButton, PressesThatButtonOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, KeyOnAFocusedButton,
-                         testing::Values(PressingKey{"Space", Qt::Key_Space},
-                                         PressingKey{"Return", Qt::Key_Return},
+                         testing::Values(PressingKey{"Space", Qt::Key_Space}, PressingKey{"Return", Qt::Key_Return},
                                          PressingKey{"Enter", Qt::Key_Enter}),
-                         [](const testing::TestParamInfo<PressingKey>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<PressingKey>& info) { return std::string(info.param.name); });
 
-TEST_F(ShownWindow, ListTakesNoTypedTextButMovesToAMatchingItem)
-{
+TEST_F(ShownWindow, ListTakesNoTypedTextButMovesToAMatchingItem) {
     window.ComboPeriod->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(window.ComboPeriod, QStringLiteral("Ax"));
     EXPECT_EQ(window.ComboPeriod->lineEdit(), nullptr);
@@ -419,8 +382,7 @@ TEST_F(ShownWindow, ListTakesNoTypedTextButMovesToAMatchingItem)
     EXPECT_EQ(ItemsOf(*window.ComboPeriod), (QStringList{QStringLiteral("Monthly"), QStringLiteral("Annually")}));
 }
 
-TEST_F(ShownWindow, ListDropsDownWithAtMostEightItemsVisible)
-{
+TEST_F(ShownWindow, ListDropsDownWithAtMostEightItemsVisible) {
     window.StartMonth->showPopup();
     QAbstractItemView* view = window.StartMonth->view();
     ASSERT_TRUE(view->isVisible());
@@ -431,8 +393,7 @@ TEST_F(ShownWindow, ListDropsDownWithAtMostEightItemsVisible)
     window.StartMonth->hidePopup();
 }
 
-TEST_F(ShownWindow, GridStartsWithTheHeadingRowAndFourEmptyRows)
-{
+TEST_F(ShownWindow, GridStartsWithTheHeadingRowAndFourEmptyRows) {
     ScheduleGrid& grid = *window.SGResult;
     QAbstractItemModel& cells = *grid.model();
     ASSERT_EQ(cells.columnCount(), 5);
@@ -443,21 +404,18 @@ TEST_F(ShownWindow, GridStartsWithTheHeadingRowAndFourEmptyRows)
     for (int column = 0; column < 5; ++column) {
         EXPECT_EQ(grid.columnWidth(column), 64);
         EXPECT_TRUE(cells.headerData(column, Qt::Horizontal).toString().isEmpty());
-        for (int row = 0; row < 4; ++row)
-            EXPECT_TRUE(cells.index(row, column).data().toString().isEmpty());
+        for (int row = 0; row < 4; ++row) EXPECT_TRUE(cells.index(row, column).data().toString().isEmpty());
     }
-    for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(grid.rowHeight(row), 24);
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(grid.rowHeight(row), 24);
     EXPECT_TRUE(grid.showGrid());
     EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
     EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
 }
 
-TEST_F(ShownWindow, GridCellsCannotBeEdited)
-{
+TEST_F(ShownWindow, GridCellsCannotBeEdited) {
     ScheduleGrid& grid = *window.SGResult;
-    grid.cells().replaceRows({{QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"),
-                               QStringLiteral("c"), QStringLiteral("d")}});
+    grid.cells().replaceRows(
+        {{QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}});
     grid.setFocus(Qt::TabFocusReason);
     // An editor would be a line edit inside the grid, holding the focus.
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
@@ -471,8 +429,7 @@ TEST_F(ShownWindow, GridCellsCannotBeEdited)
     EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 1)).testFlag(Qt::ItemIsEditable));
 }
 
-TEST_F(ShownWindow, GridSelectsARectangleOfCells)
-{
+TEST_F(ShownWindow, GridSelectsARectangleOfCells) {
     ScheduleGrid& grid = *window.SGResult;
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellCentre(3, 3));
@@ -484,21 +441,17 @@ TEST_F(ShownWindow, GridSelectsARectangleOfCells)
     EXPECT_LE(grid.selectionModel()->selection().size(), 1);
 }
 
-TEST_F(ShownWindow, GridKeepsItsColumnWidthsWhenAScheduleReplacesItsRows)
-{
+TEST_F(ShownWindow, GridKeepsItsColumnWidthsWhenAScheduleReplacesItsRows) {
     ScheduleGrid& grid = *window.SGResult;
     const int widths[] = {45, 100, 100, 105, 100};
-    for (int column = 0; column < 5; ++column)
-        grid.setColumnWidth(column, widths[column]);
+    for (int column = 0; column < 5; ++column) grid.setColumnWidth(column, widths[column]);
     std::vector<ScheduleGridRow> rows(1200);
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        rows[row][0] = QString::number(row + 1);
+    for (std::size_t row = 0; row < rows.size(); ++row) rows[row][0] = QString::number(row + 1);
     grid.cells().replaceRows(std::move(rows));
     QApplication::processEvents();
 
     ASSERT_EQ(grid.model()->rowCount(), 1200);
-    for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(grid.columnWidth(column), widths[column]);
+    for (int column = 0; column < 5; ++column) EXPECT_EQ(grid.columnWidth(column), widths[column]);
     EXPECT_EQ(grid.rowHeight(1199), 24);
     EXPECT_EQ(grid.model()->index(1199, 0).data().toString(), QStringLiteral("1200"));
     EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
@@ -508,14 +461,12 @@ TEST_F(ShownWindow, GridKeepsItsColumnWidthsWhenAScheduleReplacesItsRows)
     EXPECT_FALSE(grid.model()->index(12, 0).isValid());
 }
 
-TEST_F(ShownWindow, GridHeadingsComeFromTheModel)
-{
+TEST_F(ShownWindow, GridHeadingsComeFromTheModel) {
     window.SGResult->cells().setHeading(3, QStringLiteral("Balance"));
     EXPECT_EQ(window.SGResult->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Balance"));
 }
 
-TEST_F(ShownWindow, TabLeavesTheGridInsteadOfMovingToTheNextCell)
-{
+TEST_F(ShownWindow, TabLeavesTheGridInsteadOfMovingToTheNextCell) {
     window.SGResult->setFocus(Qt::TabFocusReason);
     const QModelIndex before = window.SGResult->currentIndex();
     QTest::keyClick(window.SGResult, Qt::Key_Tab);
@@ -523,8 +474,7 @@ TEST_F(ShownWindow, TabLeavesTheGridInsteadOfMovingToTheNextCell)
     EXPECT_EQ(window.SGResult->currentIndex(), before);
 }
 
-TEST_F(ShownWindow, LinkLooksLikeALink)
-{
+TEST_F(ShownWindow, LinkLooksLikeALink) {
     const QLabel& link = *window.Label4;
     EXPECT_TRUE(link.font().underline());
     EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -540,8 +490,7 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-TEST_F(ShownWindow, LinkClickOpensThePublisherAddressWithATrailingSlash)
-{
+TEST_F(ShownWindow, LinkClickOpensThePublisherAddressWithATrailingSlash) {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     QTest::mouseClick(window.Label4, Qt::LeftButton);
@@ -549,15 +498,13 @@ TEST_F(ShownWindow, LinkClickOpensThePublisherAddressWithATrailingSlash)
     EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(QStringLiteral("https://quillaro.example/"))}));
 }
 
-TEST_F(ShownWindow, CloseButtonClosesTheWindow)
-{
+TEST_F(ShownWindow, CloseButtonClosesTheWindow) {
     QTest::mouseClick(window.BtnClose, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }
 
 // Leaves the window as the user first sees it, for the README and for eyes.
-TEST_F(ShownWindow, ScreenshotIsSaved)
-{
+TEST_F(ShownWindow, ScreenshotIsSaved) {
     const QPixmap shot = window.grab();
     EXPECT_EQ(shot.size(), QSize(518, 664));
     EXPECT_TRUE(shot.save(QStringLiteral(QUILLARO_SCREENSHOT_PATH))) << QUILLARO_SCREENSHOT_PATH;

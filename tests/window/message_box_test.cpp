@@ -1,4 +1,6 @@
 // The one message box: its caption, text, button and keys.
+#include "message_box.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -6,10 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-
 #include <cstdlib>
 
-#include "message_box.hpp"
 #include "modal.hpp"
 
 namespace quillaro {
@@ -29,15 +29,13 @@ struct SeenBox {
     QPoint centre;
 };
 
-SeenBox Inspect(QMessageBox& box)
-{
+SeenBox Inspect(QMessageBox& box) {
     SeenBox seen;
     seen.caption = box.windowTitle();
     seen.text = box.text();
     seen.format = box.textFormat();
     seen.icon = box.icon();
-    for (QAbstractButton* button : box.buttons())
-        seen.buttons << button->text();
+    for (QAbstractButton* button : box.buttons()) seen.buttons << button->text();
     if (!box.buttons().isEmpty()) {
         seen.okIsDefault = box.defaultButton() == box.buttons().front();
         seen.okIsEscape = box.escapeButton() == box.buttons().front();
@@ -47,8 +45,7 @@ SeenBox Inspect(QMessageBox& box)
     return seen;
 }
 
-TEST(MessageBox, CarriesTheTitleTheTextAndOneOkButton)
-{
+TEST(MessageBox, CarriesTheTitleTheTextAndOneOkButton) {
     SeenBox seen;
     auto outcome = WhenMessageBoxShows([&](QMessageBox& box) { seen = Inspect(box); });
     ShowMessage(QStringLiteral("Loan amount is not valid."));
@@ -63,8 +60,7 @@ TEST(MessageBox, CarriesTheTitleTheTextAndOneOkButton)
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
 }
 
-TEST(MessageBox, OpensCentredOnTheScreen)
-{
+TEST(MessageBox, OpensCentredOnTheScreen) {
     SeenBox seen;
     auto outcome = WhenMessageBoxShows([&](QMessageBox& box) { seen = Inspect(box); });
     ShowMessage(QStringLiteral("Program Error"));
@@ -77,8 +73,7 @@ TEST(MessageBox, OpensCentredOnTheScreen)
 }
 
 // A failure's text may hold "<" or "&"; it is shown as written.
-TEST(MessageBox, ShowsTextWithMarkupCharactersAsWritten)
-{
+TEST(MessageBox, ShowsTextWithMarkupCharactersAsWritten) {
     SeenBox seen;
     auto outcome = WhenMessageBoxShows([&](QMessageBox& box) { seen = Inspect(box); });
     ShowMessage(QStringLiteral("<b>bad</b> & worse"));
@@ -90,8 +85,7 @@ TEST(MessageBox, ShowsTextWithMarkupCharactersAsWritten)
 
 class MessageBoxKey : public testing::TestWithParam<Qt::Key> {};
 
-TEST_P(MessageBoxKey, ClosesTheBox)
-{
+TEST_P(MessageBoxKey, ClosesTheBox) {
     auto outcome = WhenMessageBoxShows([](QMessageBox&) {}, GetParam());
     ShowMessage(QStringLiteral("Link Error"));
     ASSERT_TRUE(outcome->shown);

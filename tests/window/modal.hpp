@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 
@@ -20,9 +19,8 @@ struct MessageBoxOutcome {
 // A box that the key leaves open, or no box at all, is closed after a few
 // seconds so that a failing test ends instead of hanging; the outcome says
 // which happened.
-inline std::shared_ptr<MessageBoxOutcome> WhenMessageBoxShows(
-    std::function<void(QMessageBox&)> inspect, Qt::Key key = Qt::Key_Escape)
-{
+inline std::shared_ptr<MessageBoxOutcome> WhenMessageBoxShows(std::function<void(QMessageBox&)> inspect,
+                                                              Qt::Key key = Qt::Key_Escape) {
     auto outcome = std::make_shared<MessageBoxOutcome>();
     constexpr int kPollMilliseconds = 10;
     constexpr int kPolls = 500;
@@ -44,8 +42,7 @@ inline std::shared_ptr<MessageBoxOutcome> WhenMessageBoxShows(
                              poll->stop();
                              poll->deleteLater();
                              for (QWidget* widget : QApplication::topLevelWidgets())
-                                 if (auto* stray = qobject_cast<QMessageBox*>(widget))
-                                     stray->done(0);
+                                 if (auto* stray = qobject_cast<QMessageBox*>(widget)) stray->done(0);
                          }
                      });
     poll->start();

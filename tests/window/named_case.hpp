@@ -6,9 +6,10 @@
 namespace quillaro {
 
 template <typename Case>
-    requires requires(const Case& row) { row.name; }
-void PrintTo(const Case& row, std::ostream* out)
-{
+requires requires(const Case& row) {
+    row.name;
+}
+void PrintTo(const Case& row, std::ostream* out) {
     *out << row.name;
 }
 
