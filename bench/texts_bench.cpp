@@ -107,14 +107,22 @@ BENCHMARK(BM_ScheduleTexts_EurosNarrowSpace);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        // With --benchmark_repetitions the median stands for the benchmark.
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[name] = run.GetAdjustedCPUTime();
+            else if (run.run_type == Run::RT_Iteration)
+                times_[name] = run.GetAdjustedCPUTime();
+        }
+        for (const auto& [name, time] : medians_) times_[name] = time;
         ConsoleReporter::ReportRuns(runs);
     }
     const std::map<std::string, double>& Times() const { return times_; }
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace

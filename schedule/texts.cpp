@@ -225,7 +225,16 @@ std::string FormatDateText(std::string_view pattern, int year, int month, int da
 
 std::string FormatMonthText(ScheduleMonth month, LocaleFormats& formats) {
     if (formats.ShortDatePattern != kMonthTextPattern) formats.ShortDatePattern = kMonthTextPattern;
-    return FormatDateText(formats.ShortDatePattern, month.Year, month.Month, 1, formats);
+    if (month.Month < 1 || month.Month > 12)
+        return FormatDateText(formats.ShortDatePattern, month.Year, month.Month, 1, formats);
+    // What "mmm, yyyy" gives, without reading the pattern again for every row.
+    const std::string& name = formats.MonthAbbreviations[month.Month - 1u];
+    std::string text;
+    text.reserve(name.size() + 6);
+    text += name;
+    text += ", ";
+    AppendPadded(text, month.Year, 4);
+    return text;
 }
 
 std::array<std::string, kScheduleColumnCount> ScheduleRowTexts(const ScheduleRow& row, LocaleFormats& formats) {
