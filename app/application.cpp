@@ -1,8 +1,10 @@
 #include "application.hpp"
 
+#include <QEvent>
 #include <QIcon>
 #include <exception>
 
+#include "locale_formats.hpp"
 #include "message_box.hpp"
 
 namespace quillaro {
@@ -17,6 +19,11 @@ QuillaroApplication::QuillaroApplication(int& argc, char** argv) : QApplication(
     for (const char* size : {"16", "32", "48"})
         icon.addFile(QStringLiteral(":/quillaro/icons/quillaro-%1.png").arg(QLatin1String(size)));
     setWindowIcon(icon);
+}
+
+bool QuillaroApplication::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReloadProcessLocaleFormats();
+    return QApplication::event(event);
 }
 
 bool QuillaroApplication::notify(QObject* receiver, QEvent* event) {

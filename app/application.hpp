@@ -1,5 +1,6 @@
 // The application object: names the application, gives every window its
-// icon, and reports a failure that escapes an event instead of ending.
+// icon, reads the regional formats again when they change, and reports a
+// failure that escapes an event instead of ending.
 #pragma once
 
 #include <QApplication>
@@ -16,6 +17,10 @@ public:
     // A failure escaping the handling of an event is shown in the message box
     // and the event counts as not handled; the event loop goes on.
     bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    // A change of the regional settings: the next texts use the new ones.
+    bool event(QEvent* event) override;
 };
 
 }  // namespace quillaro

@@ -2,8 +2,11 @@
 #include "main.hpp"
 
 #include "application.hpp"
+#include "locale_formats.hpp"
 
 int main(int argc, char* argv[]) {
+    // The regional formats are in place before anything can format a text.
+    quillaro::ProcessLocaleFormats();
     quillaro::QuillaroApplication application(argc, argv);
     quillaro::TFormMain FormMain;
     FormMain.show();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "locale_formats.hpp"
 #include "main.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
@@ -33,6 +34,25 @@ TEST(Application, GivesWindowsTheIconIn16_32And48Pixels) {
     EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
     TFormMain window;
     EXPECT_EQ(window.windowIcon().availableSizes(), sizes);
+}
+
+TEST(Application, ReadsTheRegionalFormatsAgainWhenTheyChange) {
+    const QByteArray savedLocale = qgetenv("LC_ALL");
+    const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    const LocaleFormats german = ProcessLocaleFormats();
+
+    if (hadLocale)
+        qputenv("LC_ALL", savedLocale);
+    else
+        qunsetenv("LC_ALL");
+    QCoreApplication::sendEvent(qApp, &change);
+
+    EXPECT_EQ(german.DecimalMark, ",");
+    EXPECT_EQ(german.GroupSeparator, ".");
+    EXPECT_EQ(ProcessLocaleFormats(), ReadLocaleFormatsFromEnvironment());
 }
 
 // Throws from its event handler when it receives a user event.
