@@ -4,6 +4,9 @@
 #include <ostream>
 
 namespace quillaro {
+// The same unnamed namespace as the including test file's tables, so that
+// argument-dependent lookup finds it.
+namespace {
 
 template <typename Case>
 requires requires(const Case& row) {
@@ -13,4 +16,5 @@ void PrintTo(const Case& row, std::ostream* out) {
     *out << row.name;
 }
 
+}  // namespace
 }  // namespace quillaro
