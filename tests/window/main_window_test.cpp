@@ -268,6 +268,18 @@ TEST_F(ShownWindow, StartsWithTheEntryDefaultsAndNothingCalculated) {
         EXPECT_TRUE(summary->text().isEmpty()) << summary->objectName().toStdString();
 }
 
+TEST_F(ShownWindow, SummaryLineGrowsToTheRightToFitItsNewText) {
+    AutoSizeLabel& summary = *window.LabelTotalInterest;
+    const QPoint origin = summary.pos();
+    summary.setText(QStringLiteral("Total Interest: $59,000.62"));
+    EXPECT_EQ(summary.pos(), origin);
+    EXPECT_EQ(summary.height(), 13);
+    EXPECT_GE(summary.width(), summary.fontMetrics().horizontalAdvance(summary.text()));
+    const int wide = summary.width();
+    summary.setText(QStringLiteral("Total Interest: $0.00"));
+    EXPECT_LT(summary.width(), wide);
+}
+
 struct TabCycle {
     const char* name;
     Qt::Key key;
