@@ -24,7 +24,7 @@ namespace {
 
 enum class Kind { Label, Edit, List, Button, Group, Grid };
 
-struct ControlSpec {
+struct LayoutRow {
     const char* name;
     const char* parent;
     Kind kind;
@@ -40,7 +40,7 @@ struct ControlSpec {
 
 constexpr const char* kMonths = "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec";
 
-const ControlSpec kControls[] = {
+const LayoutRow kControls[] = {
     {"LabelTotalInterest", "FormMain", Kind::Label, 200, 616, 3, 13, "", 0, 11, nullptr},
     {"LabelTotalPrincipal", "FormMain", Kind::Label, 200, 640, 3, 13, "", 0, 11, nullptr},
     {"LabelTotalPeriod", "FormMain", Kind::Label, 11, 616, 3, 13, "", 0, 11, nullptr},
@@ -82,23 +82,23 @@ QStringList SplitItems(const char* text) {
     return items.isEmpty() ? QStringList{} : items.split(QLatin1Char('|'));
 }
 
-class ControlLayout : public testing::TestWithParam<ControlSpec> {
+class ControlLayout : public testing::TestWithParam<LayoutRow> {
 protected:
     TFormMain window;
 };
 
 TEST_P(ControlLayout, MatchesTheLayoutTable) {
-    const ControlSpec& spec = GetParam();
-    auto* control = window.findChild<QWidget*>(QString::fromLatin1(spec.name));
+    const LayoutRow& row = GetParam();
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(row.name));
     ASSERT_NE(control, nullptr);
     ASSERT_NE(control->parentWidget(), nullptr);
-    EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(spec.parent));
-    EXPECT_EQ(control->y(), spec.top);
-    EXPECT_EQ(control->height(), spec.height);
-    EXPECT_EQ(control->font().pixelSize(), spec.fontPixels);
-    const QString text = QString::fromUtf8(spec.text);
+    EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.parent));
+    EXPECT_EQ(control->y(), row.top);
+    EXPECT_EQ(control->height(), row.height);
+    EXPECT_EQ(control->font().pixelSize(), row.fontPixels);
+    const QString text = QString::fromUtf8(row.text);
 
-    switch (spec.kind) {
+    switch (row.kind) {
         case Kind::Label: {
             auto* label = qobject_cast<QLabel*>(control);
             ASSERT_NE(label, nullptr);
@@ -106,15 +106,15 @@ TEST_P(ControlLayout, MatchesTheLayoutTable) {
             // Sized to its text in the font at hand, which is seldom the layout's.
             EXPECT_EQ(label->width(), label->sizeHint().width());
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
-            if (spec.leadsInto == nullptr) {
-                EXPECT_EQ(label->x(), spec.left);
+            if (row.leadsInto == nullptr) {
+                EXPECT_EQ(label->x(), row.left);
                 break;
             }
-            auto* named = window.findChild<QWidget*>(QString::fromLatin1(spec.leadsInto));
+            auto* named = window.findChild<QWidget*>(QString::fromLatin1(row.leadsInto));
             ASSERT_NE(named, nullptr);
-            const bool fits = spec.left + label->width() + kLabelClearance <= named->x();
+            const bool fits = row.left + label->width() + kLabelClearance <= named->x();
             if (fits)
-                EXPECT_EQ(label->x(), spec.left);
+                EXPECT_EQ(label->x(), row.left);
             else
                 EXPECT_EQ(label->x() + label->width() + kLabelClearance, named->x());
             break;
@@ -130,8 +130,8 @@ TEST_P(ControlLayout, MatchesTheLayoutTable) {
         case Kind::List: {
             auto* list = qobject_cast<QComboBox*>(control);
             ASSERT_NE(list, nullptr);
-            EXPECT_EQ(ItemsOf(*list), SplitItems(spec.text));
-            EXPECT_EQ(list->currentIndex(), spec.selected);
+            EXPECT_EQ(ItemsOf(*list), SplitItems(row.text));
+            EXPECT_EQ(list->currentIndex(), row.selected);
             EXPECT_FALSE(list->isEditable());
             EXPECT_EQ(list->maxVisibleItems(), 8);
             break;
@@ -154,14 +154,14 @@ TEST_P(ControlLayout, MatchesTheLayoutTable) {
             EXPECT_NE(qobject_cast<QTableView*>(control), nullptr);
             break;
     }
-    if (spec.kind != Kind::Label) {
-        EXPECT_EQ(control->x(), spec.left);
-        EXPECT_EQ(control->width(), spec.width);
+    if (row.kind != Kind::Label) {
+        EXPECT_EQ(control->x(), row.left);
+        EXPECT_EQ(control->width(), row.width);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, ControlLayout, testing::ValuesIn(kControls),
-                         [](const testing::TestParamInfo<ControlSpec>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LayoutRow>& info) { return std::string(info.param.name); });
 
 TEST(MainWindow, HoldsExactlyTheControlsOfTheLayout) {
     TFormMain window;
@@ -176,7 +176,7 @@ TEST(MainWindow, HoldsExactlyTheControlsOfTheLayout) {
     }
     names.sort();
     QStringList expected;
-    for (const ControlSpec& spec : kControls) expected << QString::fromLatin1(spec.name);
+    for (const LayoutRow& row : kControls) expected << QString::fromLatin1(row.name);
     expected.sort();
     EXPECT_EQ(names, expected);
 }
