@@ -200,6 +200,64 @@ inline SoftExtended SoftExtended::Sum(const SoftExtended& a, const SoftExtended&
     const SoftExtended* small = &b;
     if (a.UnitExponent() < b.UnitExponent()) std::swap(large, small);
     const int distance = large->UnitExponent() - small->UnitExponent();
+    const bool sameSign = large->Negative() == small->Negative();
+    int biased = large->BiasedExponent();
+
+    // Both normal, and no cancellation beyond one bit: the 64 bits below the
+    // significand (low) and a sticky bit carry everything the rounding needs.
+    if (biased != 0 && small->BiasedExponent() != 0 && (sameSign || (distance >= 2 && biased > 1))) {
+        const std::uint64_t smallSignificand = small->significand_;
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        bool sticky = false;
+        if (distance == 0) {
+            high = smallSignificand;
+        } else if (distance < 64) {
+            high = smallSignificand >> distance;
+            low = smallSignificand << (64 - distance);
+        } else if (distance == 64) {
+            low = smallSignificand;
+        } else if (distance < 128) {
+            low = smallSignificand >> (distance - 64);
+            sticky = (smallSignificand << (128 - distance)) != 0;
+        } else {
+            sticky = true;
+        }
+        std::uint64_t kept = large->significand_;
+        if (sameSign) {
+            const std::uint64_t sum = kept + high;
+            if (sum < kept) {
+                sticky = sticky || (low & 1) != 0;
+                low = (low >> 1) | (sum << 63);
+                kept = (sum >> 1) | kLeadingBit;
+                ++biased;
+            } else {
+                kept = sum;
+            }
+        } else {
+            // Bits lost below low are jammed into its last bit: with a shift
+            // of at most one below, that bit stays far under the round bit.
+            low |= static_cast<std::uint64_t>(sticky);
+            sticky = false;
+            const std::uint64_t borrow = low != 0 ? 1 : 0;
+            low = 0 - low;
+            kept = kept - high - borrow;
+            if ((kept & kLeadingBit) == 0) {
+                kept = (kept << 1) | (low >> 63);
+                low <<= 1;
+                --biased;
+            }
+        }
+        const bool roundUp = low > kLeadingBit || (low == kLeadingBit && (sticky || (kept & 1) != 0));
+        if (roundUp && ++kept == 0) {
+            kept = kLeadingBit;
+            ++biased;
+        }
+        if (biased >= kSpecialExponent) return FromFields(large->Negative(), kSpecialExponent, kLeadingBit);
+        return FromFields(large->Negative(), static_cast<std::uint16_t>(biased), kept);
+    }
+
+    // The general case: subnormals, and cancellation, which is exact.
     // 63 guard bits below the significand; bits shifted out further are
     // jammed into the lowest one, which keeps the rounding exact.
     const SoftUInt128 largePart = static_cast<SoftUInt128>(large->significand_) << 63;
@@ -211,7 +269,7 @@ inline SoftExtended SoftExtended::Sum(const SoftExtended& a, const SoftExtended&
         smallPart = (smallPart >> distance) | static_cast<SoftUInt128>(lost);
     }
     const std::int64_t exponent = large->UnitExponent() - 63;
-    if (large->Negative() == small->Negative()) return Round(large->Negative(), largePart + smallPart, exponent, false);
+    if (sameSign) return Round(large->Negative(), largePart + smallPart, exponent, false);
     if (largePart == smallPart) return FromFields(false, 0, 0);
     if (largePart > smallPart) return Round(large->Negative(), largePart - smallPart, exponent, false);
     return Round(small->Negative(), smallPart - largePart, exponent, false);
@@ -265,17 +323,24 @@ inline double SoftExtended::ToDouble() const noexcept {
     const int unbiased = field - kExponentBias;
     if (field == 0 || unbiased < kLowestKept) return std::bit_cast<double>(sign);
     if (unbiased > 1023) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
-    // Bits of the significand that fall below the double's last place.
-    const int dropped = unbiased >= -1022 ? 11 : 11 + (-1022 - unbiased);
+    constexpr std::uint64_t kDroppedBits = 0x7ff;
+    constexpr std::uint64_t kHalf = 0x400;
+    if (unbiased >= -1022) {
+        std::uint64_t kept = significand_ >> 11;
+        const std::uint64_t rest = significand_ & kDroppedBits;
+        if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+        // kept is 2^52..2^53; its leading bit carries into the exponent field.
+        const std::uint64_t bits = (static_cast<std::uint64_t>(unbiased + 1023 - 1) << 52) + kept;
+        if ((bits >> 52) >= 0x7ff) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
+        return std::bit_cast<double>(sign | bits);
+    }
+    // A subnormal double: more significand bits fall below its last place.
+    const int dropped = 11 + (-1022 - unbiased);
     const SoftUInt128 wide = static_cast<SoftUInt128>(significand_) << 64 >> dropped;
     std::uint64_t kept = static_cast<std::uint64_t>(wide >> 64);
     const auto rest = static_cast<std::uint64_t>(wide);
     if (rest > kLeadingBit || (rest == kLeadingBit && (kept & 1) != 0)) ++kept;
-    if (unbiased < -1022) return std::bit_cast<double>(sign | kept);  // 2^52 here is the least normal
-    // kept is 2^52..2^53; its leading bit carries into the exponent field.
-    const std::uint64_t bits = (static_cast<std::uint64_t>(unbiased + 1023 - 1) << 52) + kept;
-    if ((bits >> 52) >= 0x7ff) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
-    return std::bit_cast<double>(sign | bits);
+    return std::bit_cast<double>(sign | kept);  // 2^52 here is the least normal
 }
 
 }  // namespace quillaro
