@@ -1,13 +1,22 @@
 #include "main.hpp"
 
-#include <QDesktopServices>
+#include <QDate>
 #include <QFont>
 #include <QPalette>
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "computation.hpp"
+#include "desktop_link.hpp"
+#include "entry.hpp"
+#include "locale_formats.hpp"
+#include "message_box.hpp"
 #include "publisher.hpp"
+#include "texts.hpp"
 
 namespace quillaro {
 
@@ -18,8 +27,11 @@ constexpr int kLinkFontPixels = 13;
 constexpr int kLabelHeight = 13;
 constexpr int kLinkLabelHeight = 16;
 constexpr int kMaxVisibleListItems = 8;
-// The least room between a label and the control that its text leads into.
-constexpr int kLabelClearance = 4;
+constexpr int kColumnWidths[kScheduleGridColumnCount] = {45, 100, 100, 105, 100};
+// The start year list runs from this many years before the current one to
+// this many after it.
+constexpr int kYearsBefore = 20;
+constexpr int kYearsAfter = 10;
 
 QFont WindowFont() {
     // fontconfig resolves the generic family to the desktop's sans-serif face.
@@ -67,12 +79,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry
     return button;
 }
 
-// A label grows to the right, but where the desktop's font is wider than the
-// one the layout was drawn for, it must not run under the control it names:
-// it then moves left so that its whole text stays readable.
-void KeepClearOf(AutoSizeLabel* label, const QWidget* control) {
-    const int room = control->x() - kLabelClearance - label->x();
-    if (label->width() > room) label->move(control->x() - kLabelClearance - label->width(), label->y());
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+    return text.toStdString();
 }
 
 }  // namespace
@@ -128,12 +140,6 @@ TFormMain::TFormMain(QWidget* parent)
     StartMonth->setCurrentIndex(-1);
     StartYear = MakeList(GroupBox1, "StartYear", {176, 104, 73, 21}, {}, formStyle);
 
-    KeepClearOf(LabelAmount, EditAmount);
-    KeepClearOf(LabelLength, EditLength);
-    KeepClearOf(LabelInterest, EditInterest);
-    KeepClearOf(LabelPeriodicity, ComboPeriod);
-    KeepClearOf(Label5, StartMonth);
-
     Label4 = new LinkLabel(GroupBox1);
     Label4->setObjectName(QStringLiteral("Label4"));
     QFont linkFont = WindowFont();
@@ -183,17 +189,75 @@ TFormMain::TFormMain(QWidget* parent)
     FormCreate();
 }
 
-void TFormMain::FormCreate() {}
+void TFormMain::FormCreate() {
+    for (int column = 0; column < kScheduleGridColumnCount; ++column) {
+        SGResult->cells().setHeading(column, FromUtf8(std::string(ScheduleColumnHeading(ScheduleColumn(column)))));
+        SGResult->setColumnWidth(column, kColumnWidths[column]);
+    }
+
+    // Today's year and month, read back from their texts.
+    const QDate today = QDate::currentDate();
+    LocaleFormats& formats = ProcessLocaleFormats();
+    const int year = ParseIntegerText(FormatDateText("yyyy", today.year(), today.month(), today.day(), formats));
+    const int month = ParseIntegerText(FormatDateText("mm", today.year(), today.month(), today.day(), formats));
+    StartMonth->setCurrentIndex(month - 1);
+    for (int offered = year - kYearsBefore; offered <= year + kYearsAfter; ++offered)
+        StartYear->addItem(FromUtf8(FormatIntegerText(offered)));
+    StartYear->setCurrentIndex(kYearsBefore);
+}
 
 void TFormMain::BtnCloseClick() {
     close();
 }
 
-void TFormMain::ButtonCalculateClick() {}
+void TFormMain::ButtonCalculateClick() {
+    // Nothing is written before the whole schedule and all its texts exist,
+    // so any failure leaves the grid and the summary lines as they were.
+    try {
+        const LoanEntry entry{ToUtf8(EditAmount->text()),
+                              ToUtf8(EditLength->text()),
+                              ToUtf8(EditInterest->text()),
+                              ComboPeriod->currentIndex(),
+                              StartMonth->currentIndex(),
+                              ToUtf8(StartYear->itemText(StartYear->currentIndex()))};
+        LocaleFormats& formats = ProcessLocaleFormats();
+        const auto validated = ValidateLoanEntry(entry, formats.DecimalMark);
+        if (const auto* failure = std::get_if<ValidationFailure>(&validated)) {
+            ShowMessage(FromUtf8(failure->Message));
+            AutoSelectEdit* edit = failure->Field == LoanField::Amount   ? EditAmount
+                                   : failure->Field == LoanField::Length ? EditLength
+                                                                         : EditInterest;
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+            return;
+        }
+
+        const AmortizationSchedule schedule = ComputeSchedule(std::get<LoanTerms>(validated));
+        std::vector<ScheduleGridRow> rows;
+        rows.reserve(schedule.Rows.size());
+        for (const ScheduleRow& row : schedule.Rows) {
+            const auto texts = ScheduleRowTexts(row, formats);
+            ScheduleGridRow& cells = rows.emplace_back();
+            for (std::size_t column = 0; column < texts.size(); ++column) cells[column] = FromUtf8(texts[column]);
+        }
+        const auto summary = ScheduleSummaryTexts(schedule, formats);
+
+        SGResult->cells().replaceRows(std::move(rows));
+        AutoSizeLabel* const summaryLabels[] = {LabelTotalInterest, LabelTotalPrincipal, LabelTotalPeriod,
+                                                LabelPayment,       LabelStart,          LabelEnd};
+        for (std::size_t line = 0; line < summary.size(); ++line) summaryLabels[line]->setText(FromUtf8(summary[line]));
+    } catch (...) {
+        ShowMessage(QStringLiteral("Program Error"));
+    }
+}
 
 void TFormMain::Label4Click() {
     // Whether a browser opened is not examined: the window has nothing to add.
-    QDesktopServices::openUrl(PublisherLinkTarget());
+    try {
+        DesktopUrlOpener()(PublisherLinkTarget());
+    } catch (...) {
+        ShowMessage(QStringLiteral("Link Error"));
+    }
 }
 
 }  // namespace quillaro

@@ -1,6 +1,7 @@
 #include "message_box.hpp"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -19,7 +20,11 @@ void ShowMessage(const QString& text) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // The box has no owner window, so nothing else hands the activation back
+    // to the window the user was in when it closes.
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     box.exec();
+    if (previouslyActive) previouslyActive->activateWindow();
 }
 
 }  // namespace quillaro
