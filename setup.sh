@@ -16,6 +16,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all fonts-dejavu-core
+  clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer, sanitizers)
 )
 
 missing=()
@@ -36,7 +37,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake --build build --parallel "$jobs"
 
 if [ "$mode" = test ]; then
-  exec ctest --test-dir build --output-on-failure --parallel "$jobs"
+  ctest --test-dir build --output-on-failure --parallel "$jobs"
+  # The core again with the software extended-precision arithmetic, then
+  # the fuzz targets, 30 seconds each under ASan+UBSan.
+  [ -f build-soft/CMakeCache.txt ] ||
+    cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLARO_SOFT_EXTENDED=ON -DQUILLARO_WINDOW=OFF
+  cmake --build build-soft --parallel "$jobs"
+  ctest --test-dir build-soft --output-on-failure --parallel "$jobs"
+  exec fuzz/run.sh "$PWD/build/fuzz" 30
 fi
 
 window=build/app/quillaro
