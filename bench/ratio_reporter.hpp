@@ -16,47 +16,61 @@ namespace quillaro::bench {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Each pair names a benchmark and its baseline; the ratio is of CPU time
-    // per iteration, and it passes when it is at most the target.
+    // per iteration, and it is met when it is at most the target.
     RatioReporter(std::vector<std::pair<std::string, std::string>> pairs, double target)
         : pairs_(std::move(pairs)), target_(target) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                perIteration_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        // With --benchmark_repetitions the median stands for the benchmark.
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[name] = run.GetAdjustedCPUTime();
+            else if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                lastRuns_[name] = run.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const auto& [measured, baseline] : pairs_) {
-            const auto m = perIteration_.find(measured);
-            const auto b = perIteration_.find(baseline);
-            if (m == perIteration_.end() || b == perIteration_.end() || b->second <= 0) continue;
-            const double ratio = m->second / b->second;
+            const double measuredTime = Time(measured);
+            const double baselineTime = Time(baseline);
+            if (measuredTime <= 0 || baselineTime <= 0) continue;
+            const double ratio = measuredTime / baselineTime;
             std::printf("ratio %s / %s = %.3f (target at most %.2f): %s\n", measured.c_str(), baseline.c_str(),
                         ratio, target_, ratio <= target_ ? "met" : "NOT MET");
-            allMet_ = allMet_ && ratio <= target_;
         }
     }
 
-    bool AllMet() const { return allMet_; }
-
 private:
+    double Time(const std::string& name) const {
+        if (const auto median = medians_.find(name); median != medians_.end()) return median->second;
+        if (const auto last = lastRuns_.find(name); last != lastRuns_.end()) return last->second;
+        return 0;
+    }
+
     std::vector<std::pair<std::string, std::string>> pairs_;
     double target_;
-    std::map<std::string, double> perIteration_;
-    bool allMet_ = true;
+    std::map<std::string, double> lastRuns_;
+    std::map<std::string, double> medians_;
 };
 
-// A main() for a benchmark program with one measured/baseline pair.
-inline int RunWithRatio(int argc, char** argv, const std::string& measured, const std::string& baseline,
-                        double target) {
+// A main() for a benchmark program: the ratio of each measured benchmark to
+// its baseline is printed after the usual table.
+inline int RunWithRatios(int argc, char** argv, std::vector<std::pair<std::string, std::string>> pairs,
+                         double target) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter({{measured, baseline}}, target);
+    RatioReporter reporter(std::move(pairs), target);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+inline int RunWithRatio(int argc, char** argv, const std::string& measured, const std::string& baseline,
+                        double target) {
+    return RunWithRatios(argc, argv, {{measured, baseline}}, target);
 }
 
 }  // namespace quillaro::bench

@@ -4,14 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "computation.hpp"
 #include "entry.hpp"
+#include "ratio_reporter.hpp"
 #include "texts.hpp"
 
 namespace {
@@ -103,41 +102,13 @@ BENCHMARK(BM_MoneyTexts_Dollars);
 BENCHMARK(BM_ScheduleTexts_Dollars);
 BENCHMARK(BM_ScheduleTexts_EurosNarrowSpace);
 
-// Keeps each run's time per iteration so that main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With --benchmark_repetitions the median stands for the benchmark.
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[name] = run.GetAdjustedCPUTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times_[name] = run.GetAdjustedCPUTime();
-        }
-        for (const auto& [name, time] : medians_) times_[name] = time;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    const std::map<std::string, double>& Times() const { return times_; }
-
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, double> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& times = reporter.Times();
-    const auto baseline = times.find("BM_Baseline_ToCharsScientific");
-    if (baseline != times.end() && baseline->second > 0) {
-        for (const auto& [name, time] : times)
-            if (name != baseline->first)
-                std::printf("%s / baseline: %.2f (target at most 2.00)\n", name.c_str(), time / baseline->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    const std::string baseline = "BM_Baseline_ToCharsScientific";
+    return quillaro::bench::RunWithRatios(argc, argv,
+                                          {{"BM_MoneyTexts_Dollars", baseline},
+                                           {"BM_ScheduleTexts_Dollars", baseline},
+                                           {"BM_ScheduleTexts_EurosNarrowSpace", baseline}},
+                                          2.0);
 }

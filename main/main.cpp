@@ -235,11 +235,7 @@ void TFormMain::ButtonCalculateClick() {
         const AmortizationSchedule schedule = ComputeSchedule(std::get<LoanTerms>(validated));
         std::vector<ScheduleGridRow> rows;
         rows.reserve(schedule.Rows.size());
-        for (const ScheduleRow& row : schedule.Rows) {
-            const auto texts = ScheduleRowTexts(row, formats);
-            ScheduleGridRow& cells = rows.emplace_back();
-            for (std::size_t column = 0; column < texts.size(); ++column) cells[column] = FromUtf8(texts[column]);
-        }
+        for (const ScheduleRow& row : schedule.Rows) rows.push_back(ScheduleRowTexts(row, formats));
         const auto summary = ScheduleSummaryTexts(schedule, formats);
 
         SGResult->cells().replaceRows(std::move(rows));

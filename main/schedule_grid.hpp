@@ -8,13 +8,17 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace quillaro {
 
 inline constexpr int kScheduleGridColumnCount = 5;
 
-using ScheduleGridRow = std::array<QString, kScheduleGridColumnCount>;
+// A row's cell texts in UTF-8, as the schedule texts come: the model turns
+// only the cells on display into QStrings, so a 1,200-row schedule moves in
+// without 6,000 conversions.
+using ScheduleGridRow = std::array<std::string, kScheduleGridColumnCount>;
 
 class ScheduleGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -35,7 +39,7 @@ public:
     void replaceRows(std::vector<ScheduleGridRow> rows);
 
 private:
-    ScheduleGridRow headings_;
+    std::array<QString, kScheduleGridColumnCount> headings_;
     std::vector<ScheduleGridRow> rows_;
 };
 

@@ -415,7 +415,7 @@ TEST_F(ShownWindow, GridStartsWithTheHeadingRowAndFourEmptyRows) {
 TEST_F(ShownWindow, GridCellsCannotBeEdited) {
     ScheduleGrid& grid = *window.SGResult;
     grid.cells().replaceRows(
-        {{QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}});
+        {{"1", "a", "b", "c", "d"}});
     grid.setFocus(Qt::TabFocusReason);
     // An editor would be a line edit inside the grid, holding the focus.
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
@@ -446,7 +446,7 @@ TEST_F(ShownWindow, GridKeepsItsColumnWidthsWhenAScheduleReplacesItsRows) {
     const int widths[] = {45, 100, 100, 105, 100};
     for (int column = 0; column < 5; ++column) grid.setColumnWidth(column, widths[column]);
     std::vector<ScheduleGridRow> rows(1200);
-    for (std::size_t row = 0; row < rows.size(); ++row) rows[row][0] = QString::number(row + 1);
+    for (std::size_t row = 0; row < rows.size(); ++row) rows[row][0] = std::to_string(row + 1);
     grid.cells().replaceRows(std::move(rows));
     // The view lays itself out again from the event loop.
     EXPECT_TRUE(QTest::qWaitFor([&] { return grid.verticalScrollBar()->isVisible(); }, 2000));
