@@ -11,25 +11,40 @@ case "$mode" in
   *) echo "usage: $0 [test]" >&2; exit 2 ;;
 esac
 
+# "a|b": either package will do; the first that the release offers is installed.
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all fonts-dejavu-core
-  clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer, sanitizers)
+  # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
+  clang "libclang-rt-dev|libclang-rt-14-dev|libclang-common-14-dev"
 )
 
+installed() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || true)" = installed ]
+}
+
 missing=()
-for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-  [ "$status" = installed ] || missing+=("$package")
+for choice in "${packages[@]}"; do
+  satisfied=no
+  for package in ${choice//|/ }; do
+    if installed "$package"; then satisfied=yes; break; fi
+  done
+  [ "$satisfied" = yes ] || missing+=("$choice")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  install=()
+  for choice in "${missing[@]}"; do
+    for package in ${choice//|/ }; do
+      if apt-cache show "$package" >/dev/null 2>&1; then install+=("$package"); break; fi
+    done
+  done
+  echo "Installing: ${install[*]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${install[@]}"
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
