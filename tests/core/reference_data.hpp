@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "locale_formats.hpp"
+
 namespace quillaro::testing {
 
 inline std::vector<std::vector<std::string>> ReadReferenceTable(const std::string& name) {
@@ -57,6 +59,32 @@ inline std::string CaseName(std::string_view why) {
         upper = false;
     }
     return name;
+}
+
+}  // namespace quillaro::testing
+
+namespace quillaro::testing {
+
+// Settings A of the reference texts: "$", layouts 0 and 0, "," and ".".
+inline LocaleFormats SettingsA() {
+    LocaleFormats formats;
+    formats.CurrencySymbol = "$";
+    formats.PositiveCurrencyLayout = 0;
+    formats.NegativeCurrencyLayout = 0;
+    formats.GroupSeparator = ",";
+    formats.DecimalMark = ".";
+    return formats;
+}
+
+// Settings B: "€", number-blank-symbol, minus-number-blank-symbol, "." and ",".
+inline LocaleFormats SettingsB() {
+    LocaleFormats formats;
+    formats.CurrencySymbol = "€";
+    formats.PositiveCurrencyLayout = 3;
+    formats.NegativeCurrencyLayout = 8;
+    formats.GroupSeparator = ".";
+    formats.DecimalMark = ",";
+    return formats;
 }
 
 }  // namespace quillaro::testing

@@ -15,27 +15,8 @@
 namespace quillaro {
 namespace {
 
-// "$", layouts 0 and 0, "," and ".": the settings of the reference texts.
-LocaleFormats SettingsA() {
-    LocaleFormats formats;
-    formats.CurrencySymbol = "$";
-    formats.PositiveCurrencyLayout = 0;
-    formats.NegativeCurrencyLayout = 0;
-    formats.GroupSeparator = ",";
-    formats.DecimalMark = ".";
-    return formats;
-}
-
-// "€", number-blank-symbol, minus-number-blank-symbol, "." and ",".
-LocaleFormats SettingsB() {
-    LocaleFormats formats;
-    formats.CurrencySymbol = "€";
-    formats.PositiveCurrencyLayout = 3;
-    formats.NegativeCurrencyLayout = 8;
-    formats.GroupSeparator = ".";
-    formats.DecimalMark = ",";
-    return formats;
-}
+using testing::SettingsA;
+using testing::SettingsB;
 
 struct MoneyCase {
     const char* name;

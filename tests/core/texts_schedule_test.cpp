@@ -15,15 +15,7 @@
 namespace quillaro {
 namespace {
 
-LocaleFormats SettingsA() {
-    LocaleFormats formats;
-    formats.CurrencySymbol = "$";
-    formats.PositiveCurrencyLayout = 0;
-    formats.NegativeCurrencyLayout = 0;
-    formats.GroupSeparator = ",";
-    formats.DecimalMark = ".";
-    return formats;
-}
+using testing::SettingsA;
 
 AmortizationSchedule ScheduleOf(const LoanEntry& entry) {
     const auto validated = ValidateLoanEntry(entry, ".");
