@@ -34,6 +34,23 @@ Number InversePower(const Number& base, std::int32_t exponent) {
     return Number(1) / product;
 }
 
+// A step of the rows on two doubles: the exact result rounded to extended,
+// then held as double. The software type has a shortcut for these; the
+// hardware needs none.
+template <class Number>
+struct DoubleSteps {
+    static double Product(double a, double b) { return static_cast<double>(Number(a) * Number(b)); }
+    static double Sum(double a, double b) { return static_cast<double>(Number(a) + Number(b)); }
+    static double Difference(double a, double b) { return static_cast<double>(Number(a) - Number(b)); }
+};
+
+template <>
+struct DoubleSteps<SoftExtended> {
+    static double Product(double a, double b) { return SoftExtended::DoubleProduct(a, b); }
+    static double Sum(double a, double b) { return SoftExtended::DoubleSum(a, b); }
+    static double Difference(double a, double b) { return SoftExtended::DoubleDifference(a, b); }
+};
+
 ScheduleMonth MonthOf(std::int32_t year, std::int32_t month) {
     return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month)};
 }
@@ -93,12 +110,13 @@ AmortizationSchedule ComputeScheduleIn(const LoanTerms& terms, const Number& amo
     for (std::int32_t period = 1; period <= periods; ++period) {
         ScheduleRow& row = schedule.Rows[static_cast<std::size_t>(period - 1)];
         row.PeriodNumber = period;
-        row.InterestPart = static_cast<double>(Extended(balance) * Extended(periodicRate));
-        row.PrincipalPart = static_cast<double>(Extended(schedule.PaymentPerPeriod) - Extended(row.InterestPart));
-        balance = static_cast<double>(Extended(balance) - Extended(row.PrincipalPart));
+        using Step = DoubleSteps<Number>;
+        row.InterestPart = Step::Product(balance, periodicRate);
+        row.PrincipalPart = Step::Difference(schedule.PaymentPerPeriod, row.InterestPart);
+        balance = Step::Difference(balance, row.PrincipalPart);
         row.RemainingBalance = balance;
-        totalInterest = static_cast<double>(Extended(totalInterest) + Extended(row.InterestPart));
-        totalPrincipal = static_cast<double>(Extended(totalPrincipal) + Extended(row.PrincipalPart));
+        totalInterest = Step::Sum(totalInterest, row.InterestPart);
+        totalPrincipal = Step::Sum(totalPrincipal, row.PrincipalPart);
 
         row.PaymentDate = MonthOf(year, month);
         if (terms.PaymentsPerYear == kMonthsPerYear) {

@@ -51,6 +51,14 @@ public:
     explicit operator double() const noexcept { return ToDouble(); }
     double ToDouble() const noexcept;
 
+    // One step on two doubles, rounded to extended and then held as double:
+    // the same bits as static_cast<double>(SoftExtended(a) * SoftExtended(b))
+    // and so on, without building the extended value where the exact result
+    // fits in 128 bits and lands among the normal doubles.
+    static double DoubleProduct(double a, double b) noexcept;
+    static double DoubleSum(double a, double b) noexcept;
+    static double DoubleDifference(double a, double b) noexcept { return DoubleSum(a, -b); }
+
     static constexpr SoftExtended FromFields(bool negative, std::uint16_t biasedExponent,
                                              std::uint64_t significand) noexcept {
         SoftExtended result;
@@ -341,6 +349,105 @@ inline double SoftExtended::ToDouble() const noexcept {
     const auto rest = static_cast<std::uint64_t>(wide);
     if (rest > kLeadingBit || (rest == kLeadingBit && (kept & 1) != 0)) ++kept;
     return std::bit_cast<double>(sign | kept);  // 2^52 here is the least normal
+}
+
+namespace soft_extended_detail {
+
+// A finite, normal, non-zero double as significand * 2^exponent, the
+// significand with its leading bit 52 set.
+struct DoubleParts {
+    bool negative;
+    int exponent;
+    std::uint64_t significand;
+};
+
+inline bool NormalParts(double value, DoubleParts& parts) noexcept {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto field = static_cast<int>((bits >> 52) & 0x7ff);
+    if (field == 0 || field == 0x7ff) return false;
+    parts.negative = (bits >> 63) != 0;
+    parts.exponent = field - 1023 - 52;
+    parts.significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    return true;
+}
+
+// value * 2^exponent, non-zero, rounded to 64 bits and then to 53 (each to
+// nearest even). False when the result would not be a normal double, which
+// the caller then leaves to the general path.
+inline bool RoundTwiceToDouble(bool negative, SoftUInt128 value, int exponent, double& result) noexcept {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    const int length = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+    std::uint64_t kept;
+    if (length > 64) {
+        const int shift = length - 64;
+        kept = static_cast<std::uint64_t>(value >> shift);
+        const SoftUInt128 rest = value & ((static_cast<SoftUInt128>(1) << shift) - 1);
+        const SoftUInt128 half = static_cast<SoftUInt128>(1) << (shift - 1);
+        exponent += shift;
+        if ((rest > half || (rest == half && (kept & 1) != 0)) && ++kept == 0) {
+            kept = SoftExtended::kLeadingBit;
+            ++exponent;
+        }
+    } else {
+        kept = static_cast<std::uint64_t>(value) << (64 - length);
+        exponent -= 64 - length;
+    }
+    constexpr std::uint64_t kDropped = 0x7ff;
+    constexpr std::uint64_t kHalf = 0x400;
+    std::uint64_t significand = kept >> 11;
+    const std::uint64_t rest = kept & kDropped;
+    exponent += 11;
+    if (rest > kHalf || (rest == kHalf && (significand & 1) != 0)) {
+        if (++significand == (std::uint64_t{1} << 53)) {
+            significand >>= 1;
+            ++exponent;
+        }
+    }
+    const int leading = exponent + 52;
+    if (leading < -1022 || leading > 1023) return false;
+    const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
+    result = std::bit_cast<double>(sign | (static_cast<std::uint64_t>(leading + 1023) << 52) |
+                                   (significand & ((std::uint64_t{1} << 52) - 1)));
+    return true;
+}
+
+}  // namespace soft_extended_detail
+
+inline double SoftExtended::DoubleProduct(double a, double b) noexcept {
+    using namespace soft_extended_detail;
+    DoubleParts x, y;
+    double result;
+    if (NormalParts(a, x) && NormalParts(b, y) &&
+        RoundTwiceToDouble(x.negative != y.negative, static_cast<SoftUInt128>(x.significand) * y.significand,
+                           x.exponent + y.exponent, result))
+        return result;
+    return static_cast<double>(SoftExtended(a) * SoftExtended(b));
+}
+
+inline double SoftExtended::DoubleSum(double a, double b) noexcept {
+    using namespace soft_extended_detail;
+    // Up to 63 bits apart, both significands fit one 128-bit integer exactly.
+    constexpr int kWidestAlignment = 63;
+    DoubleParts x, y;
+    double result;
+    if (NormalParts(a, x) && NormalParts(b, y)) {
+        if (x.exponent < y.exponent) std::swap(x, y);
+        const int distance = x.exponent - y.exponent;
+        if (distance <= kWidestAlignment) {
+            const SoftUInt128 large = static_cast<SoftUInt128>(x.significand) << distance;
+            const SoftUInt128 small = y.significand;
+            if (x.negative == y.negative) {
+                if (RoundTwiceToDouble(x.negative, large + small, y.exponent, result)) return result;
+            } else if (large == small) {
+                return 0.0;  // an exact cancellation is +0 when rounding to nearest
+            } else if (large > small) {
+                if (RoundTwiceToDouble(x.negative, large - small, y.exponent, result)) return result;
+            } else if (RoundTwiceToDouble(y.negative, small - large, y.exponent, result)) {
+                return result;
+            }
+        }
+    }
+    return static_cast<double>(SoftExtended(a) + SoftExtended(b));
 }
 
 }  // namespace quillaro

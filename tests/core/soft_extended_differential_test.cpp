@@ -284,6 +284,86 @@ private:
     OperandSource source_;
 };
 
+// A double of any class: normal at any magnitude, near 1, near the edges of
+// the normal range, subnormal, zero; or one within 80 binary places of
+// another, so that sums cancel and land on ties at 64 and at 53 bits.
+double RandomDouble(OperandSource& source) {
+    const std::uint64_t sign = source.Below(2) << 63;
+    std::uint64_t fraction = source.Bits() & ((std::uint64_t{1} << 52) - 1);
+    if (source.Below(2) == 0) fraction &= ~std::uint64_t{0} << source.Below(53);
+    std::uint64_t field = 0;
+    switch (source.Below(6)) {
+        case 0: field = 1 + source.Below(2046); break;
+        case 1:
+        case 2: field = 1023 - 30 + source.Below(60); break;
+        case 3: field = source.Below(2) == 0 ? 1 + source.Below(60) : 2046 - source.Below(60); break;
+        case 4: field = 0; break;
+        default: return std::bit_cast<double>(sign);
+    }
+    return std::bit_cast<double>(sign | (field << 52) | fraction);
+}
+
+double RandomDoubleNear(OperandSource& source, double first) {
+    const auto firstField = static_cast<int>((std::bit_cast<std::uint64_t>(first) >> 52) & 0x7ff);
+    const int field = firstField - static_cast<int>(source.Below(80));
+    if (firstField == 0 || field < 1) return RandomDouble(source);
+    std::uint64_t fraction = source.Bits() & ((std::uint64_t{1} << 52) - 1);
+    if (source.Below(2) == 0) fraction &= ~std::uint64_t{0} << source.Below(53);
+    return std::bit_cast<double>((source.Below(2) << 63) | (static_cast<std::uint64_t>(field) << 52) | fraction);
+}
+
+// The rows' steps on two doubles take a shortcut in the software type.
+TEST_F(SoftExtendedAgainstX87, DoubleStepsAreBitIdentical) {
+    OperandSource source(20261215);
+    Mismatches products, sums, differences;
+    auto note = [](Mismatches& m, double soft, double native, const char* operation, double a, double b) {
+        if (std::bit_cast<std::uint64_t>(soft) != std::bit_cast<std::uint64_t>(native) &&
+            !(std::isnan(soft) && std::isnan(native))) {
+            std::ostringstream text;
+            text << std::hexfloat << a << operation << b << ": soft " << soft << ", x87 " << native;
+            m.Note(text.str());
+        }
+    };
+    for (int i = 0; i < kOperationsPerKind; ++i) {
+        const double a = RandomDouble(source);
+        const double b = source.Below(2) == 0 ? RandomDouble(source) : RandomDoubleNear(source, a);
+        const auto x = static_cast<long double>(a);
+        const auto y = static_cast<long double>(b);
+        note(products, SoftExtended::DoubleProduct(a, b), static_cast<double>(x * y), " * ", a, b);
+        note(sums, SoftExtended::DoubleSum(a, b), static_cast<double>(x + y), " + ", a, b);
+        note(differences, SoftExtended::DoubleDifference(a, b), static_cast<double>(x - y), " - ", a, b);
+    }
+    ExpectNone(products, "double product");
+    ExpectNone(sums, "double sum");
+    ExpectNone(differences, "double difference");
+}
+
+// Ties made on purpose: half a place of the 64-bit significand, half a place
+// of the double, and both at once, where rounding twice differs from
+// rounding once.
+TEST_F(SoftExtendedAgainstX87, DoubleStepsRoundTiesAsTheX87Does) {
+    OperandSource source(7);
+    Mismatches sums;
+    for (int i = 0; i < 100'000; ++i) {
+        const double fraction = std::ldexp(static_cast<double>(source.Below(std::uint64_t{1} << 52)), -52);
+        const double a = std::ldexp(1.0 + fraction, static_cast<int>(source.Below(200)) - 100);
+        const double halfExtendedPlace = std::ldexp(1.0, std::ilogb(a) - 64);
+        const double halfDoublePlace = std::ldexp(1.0, std::ilogb(a) - 53);
+        const double ties[] = {halfExtendedPlace, 3 * halfExtendedPlace, halfDoublePlace,
+                               halfDoublePlace + halfExtendedPlace, halfDoublePlace - halfExtendedPlace};
+        const double half = ties[source.Below(std::size(ties))];
+        const double b = source.Below(2) == 0 ? half : -half;
+        const double x87 = static_cast<double>(static_cast<long double>(a) + static_cast<long double>(b));
+        const double soft = SoftExtended::DoubleSum(a, b);
+        if (std::bit_cast<std::uint64_t>(soft) != std::bit_cast<std::uint64_t>(x87)) {
+            std::ostringstream text;
+            text << std::hexfloat << a << " + " << b << ": soft " << soft << ", x87 " << x87;
+            sums.Note(text.str());
+        }
+    }
+    ExpectNone(sums, "tied double sum");
+}
+
 TEST_F(SoftExtendedAgainstX87, DecimalConversionMatchesStrtold) {
     // Long texts are slow under the sanitizers; a tenth of them there.
 #if defined(__SANITIZE_ADDRESS__)
