@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "accessibility.hpp"
 #include "computation.hpp"
 #include "desktop_link.hpp"
 #include "entry.hpp"
@@ -97,6 +99,9 @@ QPoint DesktopCentredPosition(const QRect& desktop, const QSize& window) {
 
 TFormMain::TFormMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    // Before any control exists: Qt makes a control's accessible interface
+    // as soon as its text is first set, and keeps it.
+    InstallLinkAccessibility();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Quillaro - ") + PublisherAddressText());
     setFont(WindowFont());
@@ -156,6 +161,27 @@ TFormMain::TFormMain(QWidget* parent)
     SGResult = new ScheduleGrid(this);
     SGResult->setObjectName(QStringLiteral("SGResult"));
     SGResult->setGeometry(8, 200, 505, 401);
+
+    // Names for screen readers, from the labels beside the controls; the
+    // unit signs to the right of three edits describe them. One label stands
+    // before both start lists, and a label relates to one control only, so
+    // each start list also says in its description which part it holds: Qt
+    // on Linux announces a list by its selected item and finds its label
+    // through that relation, not through the name.
+    NameAfterLabel(*LabelAmount, *EditAmount);
+    NameAfterLabel(*LabelLength, *EditLength);
+    NameAfterLabel(*LabelInterest, *EditInterest);
+    NameAfterLabel(*LabelPeriodicity, *ComboPeriod);
+    NameAfterLabel(*Label5, *StartMonth);
+    for (auto [list, part] :
+         {std::pair{StartMonth, QStringLiteral("Start month")}, std::pair{StartYear, QStringLiteral("Start year")}}) {
+        list->setAccessibleName(part);
+        list->setAccessibleDescription(part);
+    }
+    EditAmount->setAccessibleDescription(Label1->text());
+    EditLength->setAccessibleDescription(Label2->text());
+    EditInterest->setAccessibleDescription(Label3->text());
+    SGResult->setAccessibleName(QStringLiteral("Schedule"));
 
     LabelTotalInterest = MakeLabel(this, "LabelTotalInterest", 200, 616, {});
     LabelTotalPrincipal = MakeLabel(this, "LabelTotalPrincipal", 200, 640, {});

@@ -1,10 +1,15 @@
 #include "schedule_grid.hpp"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <utility>
+
+#include "schedule_copy.hpp"
 
 namespace quillaro {
 
@@ -138,6 +143,46 @@ ScheduleGrid::ScheduleGrid(QWidget* parent) : QTableView(parent), cells_(new Sch
     // A single flat line around the grid.
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+
+    // Widget shortcuts: they act only while the grid has the focus, so Ctrl+C
+    // and Ctrl+A in an edit keep working on the edit's text.
+    copyAction_ = new QAction(QStringLiteral("Copy"), this);
+    copyAction_->setObjectName(QStringLiteral("CopyAction"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyAction_, &QAction::triggered, this, &ScheduleGrid::copySelection);
+    selectAllAction_ = new QAction(QStringLiteral("Select All"), this);
+    selectAllAction_->setObjectName(QStringLiteral("SelectAllAction"));
+    selectAllAction_->setShortcut(QKeySequence::SelectAll);
+    selectAllAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(selectAllAction_, &QAction::triggered, this, &QAbstractItemView::selectAll);
+    addAction(copyAction_);
+    addAction(selectAllAction_);
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("GridContextMenu"));
+    contextMenu_->addAction(copyAction_);
+    contextMenu_->addAction(selectAllAction_);
+    // The menu disables Copy while nothing is selected; the shortcut must not
+    // stay disabled with it once the menu has gone.
+    connect(contextMenu_, &QMenu::aboutToHide, copyAction_, [this] { copyAction_->setEnabled(true); });
+}
+
+void ScheduleGrid::copySelection() const {
+    if (!selectionModel()->hasSelection()) return;
+    QGuiApplication::clipboard()->setText(SelectedCellsText(*cells_, selectionModel()->selection()));
+}
+
+void ScheduleGrid::contextMenuEvent(QContextMenuEvent* event) {
+    copyAction_->setEnabled(selectionModel()->hasSelection());
+    QPoint where = event->globalPos();
+    // From the keyboard, the menu opens at the current cell rather than
+    // wherever the mouse pointer happens to rest.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QRect cell = visualRect(currentIndex());
+        if (cell.isValid() && viewport()->rect().intersects(cell)) where = viewport()->mapToGlobal(cell.center());
+    }
+    contextMenu_->popup(where);
+    event->accept();
 }
 
 }  // namespace quillaro

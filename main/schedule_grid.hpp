@@ -1,10 +1,13 @@
 // The schedule grid: a heading row and rows of five cell texts, read-only,
-// with rectangular selection. The cells live in a small table model so that a
-// whole schedule (up to 1,200 rows) can replace the previous one at once.
+// with rectangular selection that Copy takes to the clipboard. The cells live
+// in a small table model so that a whole schedule (up to 1,200 rows) can
+// replace the previous one at once.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <array>
@@ -75,9 +78,20 @@ public:
     ScheduleGridModel& cells() { return *cells_; }
     const ScheduleGridModel& cells() const { return *cells_; }
 
+    // Puts the selected cells on the clipboard as tab-separated lines; with
+    // nothing selected, the clipboard keeps what it held.
+    void copySelection() const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     // Children of the grid, so that they outlive every use the view makes of them.
     ScheduleGridModel* cells_;
+    // Ctrl+C and Ctrl+A while the grid has the focus, and its context menu.
+    QAction* copyAction_;
+    QAction* selectAllAction_;
+    QMenu* contextMenu_;
 };
 
 }  // namespace quillaro

@@ -1,0 +1,225 @@
+// The window as a screen reader meets it, through Qt's accessibility
+// interfaces: the names of the controls, the grid as a table of headings and
+// cells, the summary lines as text and the web link as a link.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <QUrl>
+#include <vector>
+
+#include "accessibility.hpp"
+#include "desktop_link.hpp"
+#include "locale_formats.hpp"
+#include "main.hpp"
+#include "named_case.hpp"
+
+namespace quillaro {
+namespace {
+
+// Compared as UTF-8 so that a failure prints the texts.
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// Qt hands these out and keeps them; they live as long as their object. On
+// the offscreen platform accessibility never becomes active (no screen reader
+// can connect), so the views send no change events to interfaces that exist
+// already: each test asks for an interface after the window state it checks.
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+struct LabelNameCase {
+    const char* name;
+    const char* label;
+    const char* accessibleName;
+};
+
+class NameFromLabel : public testing::TestWithParam<LabelNameCase> {};
+
+TEST_P(NameFromLabel, DropsTheBlanksAndTheEndingColon) {
+    EXPECT_EQ(Utf8(AccessibleNameFromLabel(QString::fromUtf8(GetParam().label))), GetParam().accessibleName);
+}
+
+const LabelNameCase kLabelNames[] = {
+    {"TrailingColonAndBlank", "Loan amount: ", "Loan amount"},
+    {"TrailingColon", "Annual interest:", "Annual interest"},
+    {"BlankBeforeTheColon", " Loan Start :", "Loan Start"},
+    {"NoColon", "years", "years"},
+    {"ColonInsideKept", "Ratio: a:b", "Ratio: a:b"},
+    {"OnlyAColon", ":", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(LabelTexts, NameFromLabel, testing::ValuesIn(kLabelNames),
+                         [](const testing::TestParamInfo<LabelNameCase>& info) { return std::string(info.param.name); });
+
+// The window shown after the default calculation from January 2024.
+class AccessibleWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        savedFormats_ = ProcessLocaleFormats();
+        LocaleFormats dollar;
+        dollar.CurrencySymbol = "$";
+        ProcessLocaleFormats() = dollar;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void TearDown() override { ProcessLocaleFormats() = savedFormats_; }
+
+    void Calculate(const QString& periodicity) {
+        for (auto [list, item] : {std::pair{window.StartMonth, QStringLiteral("Jan")},
+                                  std::pair{window.StartYear, QStringLiteral("2024")},
+                                  std::pair{window.ComboPeriod, periodicity}}) {
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(list, item);
+        }
+        QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
+    }
+
+    TFormMain window;
+
+private:
+    LocaleFormats savedFormats_;
+};
+
+struct NamedControl {
+    const char* name;
+    QAccessible::Role role;
+    const char* accessibleName;
+    // Qt on Linux announces a list by its selected item, as AT-SPI screen
+    // readers expect, and takes the list's label from the label relation.
+    bool announcesSelectedItem;
+    const char* description;  // the unit sign beside an edit; which start list
+    const char* label;        // the label that a screen reader relates it to
+};
+
+class ControlName : public AccessibleWindow, public testing::WithParamInterface<NamedControl> {};
+
+TEST_P(ControlName, ComesFromTheLabelBesideIt) {
+    const NamedControl& row = GetParam();
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(row.name));
+    ASSERT_NE(control, nullptr);
+    QAccessibleInterface* accessible = Accessible(control);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), row.role);
+    if (row.announcesSelectedItem) {
+        const auto* list = qobject_cast<QComboBox*>(control);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Utf8(accessible->text(QAccessible::Name)), Utf8(list->currentText()));
+        // The name that Qt gives on the other desktops.
+        EXPECT_EQ(Utf8(control->accessibleName()), row.accessibleName);
+    } else {
+        EXPECT_EQ(Utf8(accessible->text(QAccessible::Name)), row.accessibleName);
+    }
+    EXPECT_EQ(Utf8(accessible->text(QAccessible::Description)), row.description);
+
+    // The group frame labels every control in it as well; the label beside
+    // the control is the one that matters here.
+    QStringList labelledBy;
+    for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
+        if (qobject_cast<QLabel*>(other->object())) labelledBy << other->object()->objectName();
+    EXPECT_EQ(labelledBy, row.label[0] ? QStringList{QString::fromLatin1(row.label)} : QStringList{});
+}
+
+const NamedControl kNamedControls[] = {
+    {"EditAmount", QAccessible::EditableText, "Loan amount", false, "$", "LabelAmount"},
+    {"EditLength", QAccessible::EditableText, "Loan length", false, "years", "LabelLength"},
+    {"EditInterest", QAccessible::EditableText, "Annual interest", false, "%", "LabelInterest"},
+    {"ComboPeriod", QAccessible::ComboBox, "Pay periodicity", true, "", "LabelPeriodicity"},
+    {"StartMonth", QAccessible::ComboBox, "Start month", true, "Start month", "Label5"},
+    {"StartYear", QAccessible::ComboBox, "Start year", true, "Start year", ""},
+    {"ButtonCalculate", QAccessible::Button, "Calculate", false, "", ""},
+    {"BtnClose", QAccessible::Button, "Close", false, "", ""},
+    {"SGResult", QAccessible::Table, "Schedule", false, "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachControl, ControlName, testing::ValuesIn(kNamedControls),
+                         [](const testing::TestParamInfo<NamedControl>& info) { return std::string(info.param.name); });
+
+// Walks the Tab cycle itself, so that a control added later without a name
+// fails here even if nobody adds it to the table above.
+TEST_F(AccessibleWindow, EveryControlInTheTabCycleHasAName) {
+    int named = 0;
+    QWidget* widget = &window;
+    do {
+        widget = widget->nextInFocusChain();
+        if (widget == &window || !widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+        QAccessibleInterface* accessible = Accessible(widget);
+        ASSERT_NE(accessible, nullptr) << Utf8(widget->objectName());
+        EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty()) << Utf8(widget->objectName());
+        ++named;
+    } while (widget != &window);
+    EXPECT_EQ(named, 9);
+}
+
+TEST_F(AccessibleWindow, GridTableGivesTheHeadingsAndTheCellTextsOfTheCalculation) {
+    Calculate(QStringLiteral("Monthly"));
+    QAccessibleTableInterface* table = Accessible(window.SGResult)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 120);
+    ASSERT_EQ(table->columnCount(), 5);
+    const QStringList headings = {"Period", "Interest Paid", "Principal Paid", "Remaining Balance", "Payment Date"};
+    const QStringList first = {"1", "$875.00", "$866.63", "$149,133.37", "Jan, 2024"};
+    const QStringList last = {"120", "$10.10", "$1,731.53", "$0.00", "Dec, 2033"};
+    for (int column = 0; column < 5; ++column) {
+        QAccessibleInterface* cell = table->cellAt(0, column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(Utf8(cell->text(QAccessible::Name)), Utf8(first[column]));
+        ASSERT_NE(table->cellAt(119, column), nullptr);
+        EXPECT_EQ(Utf8(table->cellAt(119, column)->text(QAccessible::Name)), Utf8(last[column]));
+        EXPECT_EQ(Utf8(table->columnDescription(column)), Utf8(headings[column]));
+
+        QAccessibleTableCellInterface* position = cell->tableCellInterface();
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->rowIndex(), 0);
+        EXPECT_EQ(position->columnIndex(), column);
+        const QList<QAccessibleInterface*> headers = position->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1);
+        EXPECT_EQ(headers[0]->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(Utf8(headers[0]->text(QAccessible::Name)), Utf8(headings[column]));
+    }
+}
+
+TEST_F(AccessibleWindow, SummaryLinesReadAsTextAfterACalculation) {
+    Calculate(QStringLiteral("Monthly"));
+    for (const QLabel* line : {window.LabelTotalInterest, window.LabelTotalPrincipal, window.LabelTotalPeriod,
+                               window.LabelPayment, window.LabelStart, window.LabelEnd}) {
+        QAccessibleInterface* accessible = Accessible(const_cast<QLabel*>(line));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::StaticText) << Utf8(line->objectName());
+        EXPECT_EQ(accessible->text(QAccessible::Name), line->text());
+    }
+    EXPECT_EQ(Accessible(window.LabelPayment)->text(QAccessible::Name),
+              QStringLiteral("Payment Per Period: $1,741.63"));
+}
+
+TEST_F(AccessibleWindow, WebLinkIsALinkWhosePressActionFollowsIt) {
+    QAccessibleInterface* link = Accessible(window.Label4);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("https://quillaro.example"));
+    EXPECT_TRUE(link->state().linked);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    std::vector<QUrl> opened;
+    const UrlOpener desktop = DesktopUrlOpener();
+    DesktopUrlOpener() = [&](const QUrl& address) { opened.push_back(address); };
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    DesktopUrlOpener() = desktop;
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("https://quillaro.example/"))}));
+}
+
+TEST_F(AccessibleWindow, OtherLabelsStayStaticText) {
+    for (const QLabel* label : {window.LabelAmount, window.Label1, window.Label5})
+        EXPECT_EQ(Accessible(const_cast<QLabel*>(label))->role(), QAccessible::StaticText)
+            << Utf8(label->objectName());
+}
+
+}  // namespace
+}  // namespace quillaro
