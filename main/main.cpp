@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <variant>
@@ -55,6 +56,9 @@ AutoSelectEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometr
     auto* edit = new AutoSelectEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
+    // No length limit of its own: Qt's default would cut a pasted text at
+    // 32767 characters without a word.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDate>
 #include <QEvent>
 #include <QHeaderView>
@@ -275,6 +277,17 @@ TEST_P(FailedCalculation, BeforeAnySuccessLeavesTheEmptyGrid) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedCalculation, testing::ValuesIn(kProgramErrors),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An edit has no length limit of its own: a pasted text arrives whole.
+TEST_F(WindowCommands, LongPastedAmountIsReadWhole) {
+    const QString amount = QString(40000, QLatin1Char('0')) + QStringLiteral("150000");
+    QGuiApplication::clipboard()->setText(amount);
+    window.EditAmount->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.EditAmount, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(window.EditAmount->text(), amount);
+    ClickCalculate();
+    EXPECT_EQ(window.LabelPayment->text(), QStringLiteral("Payment Per Period: $1,741.63"));
+}
 
 TEST_F(WindowCommands, EnterOnTheFocusedCalculateButtonCalculates) {
     window.ButtonCalculate->setFocus(Qt::TabFocusReason);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "main.hpp"
@@ -115,14 +116,18 @@ TEST_P(ControlLayout, MatchesTheLayoutTable) {
             ASSERT_NE(edit, nullptr);
             EXPECT_EQ(edit->text(), text);
             EXPECT_FALSE(edit->isReadOnly());
-            EXPECT_EQ(edit->maxLength(), 32767);  // Qt's default: no limit of our own
+            EXPECT_EQ(edit->maxLength(), std::numeric_limits<int>::max());  // no length limit
             break;
         }
         case Kind::List: {
             auto* list = qobject_cast<QComboBox*>(control);
             ASSERT_NE(list, nullptr);
-            if (row.text != nullptr) EXPECT_EQ(ItemsOf(*list), SplitItems(row.text));
-            if (row.selected != kSetAtCreation) EXPECT_EQ(list->currentIndex(), row.selected);
+            if (row.text != nullptr) {
+                EXPECT_EQ(ItemsOf(*list), SplitItems(row.text));
+            }
+            if (row.selected != kSetAtCreation) {
+                EXPECT_EQ(list->currentIndex(), row.selected);
+            }
             EXPECT_FALSE(list->isEditable());
             EXPECT_EQ(list->maxVisibleItems(), 8);
             break;
