@@ -13,6 +13,7 @@
 #include "locale_formats.hpp"
 #include "main.hpp"
 #include "named_case.hpp"
+#include "window_fixture.hpp"
 
 namespace quillaro {
 namespace {
@@ -55,35 +56,7 @@ INSTANTIATE_TEST_SUITE_P(LabelTexts, NameFromLabel, testing::ValuesIn(kLabelName
                          [](const testing::TestParamInfo<LabelNameCase>& info) { return std::string(info.param.name); });
 
 // The window shown after the default calculation from January 2024.
-class AccessibleWindow : public testing::Test {
-protected:
-    void SetUp() override {
-        savedFormats_ = ProcessLocaleFormats();
-        LocaleFormats dollar;
-        dollar.CurrencySymbol = "$";
-        ProcessLocaleFormats() = dollar;
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    void TearDown() override { ProcessLocaleFormats() = savedFormats_; }
-
-    void Calculate(const QString& periodicity) {
-        for (auto [list, item] : {std::pair{window.StartMonth, QStringLiteral("Jan")},
-                                  std::pair{window.StartYear, QStringLiteral("2024")},
-                                  std::pair{window.ComboPeriod, periodicity}}) {
-            list->setFocus(Qt::TabFocusReason);
-            QTest::keyClicks(list, item);
-        }
-        QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
-    }
-
-    TFormMain window;
-
-private:
-    LocaleFormats savedFormats_;
-};
+using AccessibleWindow = testing_support::ActiveWindow;
 
 struct NamedControl {
     const char* name;
@@ -156,7 +129,7 @@ TEST_F(AccessibleWindow, EveryControlInTheTabCycleHasAName) {
 }
 
 TEST_F(AccessibleWindow, GridTableGivesTheHeadingsAndTheCellTextsOfTheCalculation) {
-    Calculate(QStringLiteral("Monthly"));
+    CalculateFromJanuary2024(QStringLiteral("Monthly"));
     QAccessibleTableInterface* table = Accessible(window.SGResult)->tableInterface();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 120);
@@ -185,7 +158,7 @@ TEST_F(AccessibleWindow, GridTableGivesTheHeadingsAndTheCellTextsOfTheCalculatio
 }
 
 TEST_F(AccessibleWindow, SummaryLinesReadAsTextAfterACalculation) {
-    Calculate(QStringLiteral("Monthly"));
+    CalculateFromJanuary2024(QStringLiteral("Monthly"));
     for (const QLabel* line : {window.LabelTotalInterest, window.LabelTotalPrincipal, window.LabelTotalPeriod,
                                window.LabelPayment, window.LabelStart, window.LabelEnd}) {
         QAccessibleInterface* accessible = Accessible(const_cast<QLabel*>(line));

@@ -17,6 +17,7 @@
 #include "main.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
+#include "window_fixture.hpp"
 
 namespace quillaro {
 namespace {
@@ -37,18 +38,11 @@ TEST(Application, GivesWindowsTheIconIn16_32And48Pixels) {
 }
 
 TEST(Application, ReadsTheRegionalFormatsAgainWhenTheyChange) {
-    const QByteArray savedLocale = qgetenv("LC_ALL");
-    const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-    const LocaleFormats german = ProcessLocaleFormats();
-
-    if (hadLocale)
-        qputenv("LC_ALL", savedLocale);
-    else
-        qunsetenv("LC_ALL");
-    QCoreApplication::sendEvent(qApp, &change);
+    LocaleFormats german;
+    {
+        const testing_support::ScopedRegionalSettings settings("de_DE.UTF-8");
+        german = ProcessLocaleFormats();
+    }
 
     EXPECT_EQ(german.DecimalMark, ",");
     EXPECT_EQ(german.GroupSeparator, ".");

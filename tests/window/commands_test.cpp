@@ -23,18 +23,12 @@
 #include "main.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
+#include "window_fixture.hpp"
 
 namespace quillaro {
 namespace {
 
 using testing_support::WhenMessageBoxShows;
-
-// "$", layouts 0 and 0, "," and ".", English month names.
-LocaleFormats DollarFormats() {
-    LocaleFormats formats;
-    formats.CurrencySymbol = "$";
-    return formats;
-}
 
 QString Cell(const TFormMain& window, int row, int column) {
     return window.SGResult->model()->index(row, column).data().toString();
@@ -54,18 +48,8 @@ QStringList SummaryTexts(const TFormMain& window) {
     return texts;
 }
 
-class WindowCommands : public testing::Test {
+class WindowCommands : public testing_support::ActiveWindow {
 protected:
-    void SetUp() override {
-        savedFormats_ = ProcessLocaleFormats();
-        ProcessLocaleFormats() = DollarFormats();
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    void TearDown() override { ProcessLocaleFormats() = savedFormats_; }
-
     // Clears an edit as a user would (select all, delete), then types.
     void Type(QLineEdit* edit, const QString& text) {
         edit->setFocus(Qt::TabFocusReason);
@@ -73,13 +57,6 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
         ASSERT_EQ(edit->text(), text);
-    }
-
-    // Picks an item of a drop-down list by typing its beginning into it.
-    void Pick(QComboBox* list, const QString& item) {
-        list->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(list, item);
-        ASSERT_EQ(list->currentText(), item);
     }
 
     void StartIn(const QString& month, const QString& year) {
@@ -115,11 +92,6 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QStringLiteral("(none)");
     }
-
-    TFormMain window;
-
-private:
-    LocaleFormats savedFormats_;
 };
 
 TEST_F(WindowCommands, CreationWritesTheHeadingsWidthsAndTodaysMonthAndYear) {
@@ -296,26 +268,12 @@ TEST_F(WindowCommands, EnterOnTheFocusedCalculateButtonCalculates) {
 }
 
 TEST_F(WindowCommands, NextCalculationUsesChangedRegionalSettings) {
-    const QByteArray saved = qgetenv("LC_ALL");
-    const bool hadSaved = qEnvironmentVariableIsSet("LC_ALL");
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-
-    StartIn("Jan", "2024");  // the list keeps its English items
+    const testing_support::ScopedRegionalSettings german("de_DE.UTF-8");
+    StartIn("Jan", "2024");               // the list keeps its English items
     Type(window.EditAmount, "150000,0");  // the German decimal comma
     ClickCalculate();
-    const QStringList firstRow = RowTexts(window, 0);
-    const QString payOff = window.LabelEnd->text();
-
-    if (hadSaved)
-        qputenv("LC_ALL", saved);
-    else
-        qunsetenv("LC_ALL");
-    QCoreApplication::sendEvent(qApp, &change);
-
-    EXPECT_EQ(firstRow, (QStringList{"1", "875,00 €", "866,63 €", "149.133,37 €", "Jan, 2024"}));
-    EXPECT_EQ(payOff, QStringLiteral("Pay-off Date: Dez, 2033"));
+    EXPECT_EQ(RowTexts(window, 0), (QStringList{"1", "875,00 €", "866,63 €", "149.133,37 €", "Jan, 2024"}));
+    EXPECT_EQ(window.LabelEnd->text(), QStringLiteral("Pay-off Date: Dez, 2033"));
 }
 
 TEST_F(WindowCommands, LinkAsksTheDesktopToOpenThePublisherPage) {

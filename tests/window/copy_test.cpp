@@ -14,6 +14,7 @@
 #include "locale_formats.hpp"
 #include "main.hpp"
 #include "named_case.hpp"
+#include "window_fixture.hpp"
 #include "schedule_copy.hpp"
 
 namespace quillaro {
@@ -70,39 +71,21 @@ const CopyCase kCopyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Selections, SelectedCellsTextTest, testing::ValuesIn(kCopyCases),
                          [](const testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
-// "$" before the amount, "," and ".": the texts of the window's own tests.
-LocaleFormats DollarFormats() {
-    LocaleFormats formats;
-    formats.CurrencySymbol = "$";
-    return formats;
-}
-
 // The window after the default calculation from January 2024: 120 monthly
 // rows, the first two of which the tests copy.
-class GridCopy : public testing::Test {
+class GridCopy : public testing_support::ActiveWindow {
 protected:
     void SetUp() override {
-        savedFormats_ = ProcessLocaleFormats();
-        ProcessLocaleFormats() = DollarFormats();
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        Calculate();
+        ActiveWindow::SetUp();
+        if (HasFatalFailure()) return;
+        CalculateFromJanuary2024();
+        ASSERT_EQ(grid().model()->rowCount(), 120);
         QGuiApplication::clipboard()->setText(kUntouched);
     }
 
     void TearDown() override {
         if (QMenu* menu = ContextMenu()) menu->hide();
-        ProcessLocaleFormats() = savedFormats_;
-    }
-
-    void Calculate() {
-        window.StartMonth->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(window.StartMonth, QStringLiteral("Jan"));
-        window.StartYear->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(window.StartYear, QStringLiteral("2024"));
-        QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
-        ASSERT_EQ(grid().model()->rowCount(), 120);
+        ActiveWindow::TearDown();
     }
 
     ScheduleGrid& grid() { return *window.SGResult; }
@@ -146,10 +129,6 @@ protected:
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
     static inline const QString kUntouched = QStringLiteral("what the user copied before");
-    TFormMain window;
-
-private:
-    LocaleFormats savedFormats_;
 };
 
 const QString kFirstTwoRowsMiddle = QStringLiteral("$875.00\t$866.63\n$869.94\t$871.68");
@@ -255,7 +234,7 @@ TEST_F(GridCopy, ClipboardCarriesNonAsciiCellTextsUnchanged) {
     euro.GroupSeparator = "\u202f";
     euro.PositiveCurrencyLayout = 3;
     ProcessLocaleFormats() = euro;
-    Calculate();
+    QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
     QTest::keyClick(&grid(), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(&grid(), Qt::Key_C, Qt::ControlModifier);

@@ -14,6 +14,7 @@
 #include "locale_formats.hpp"
 #include "main.hpp"
 #include "named_case.hpp"
+#include "window_fixture.hpp"
 
 namespace quillaro {
 namespace {
@@ -64,17 +65,12 @@ QRect Doubled(const QRect& logical) {
 
 // The window after the default calculation, nothing focused that draws a
 // focus frame or a selection, so that both renderings show the same.
-class HighDensityWindow : public testing::Test {
+class HighDensityWindow : public testing_support::ActiveWindow {
 protected:
     void SetUp() override {
         ASSERT_EQ(window.screen()->devicePixelRatio(), kScale) << "run with QT_SCALE_FACTOR=2";
-        savedFormats_ = ProcessLocaleFormats();
-        LocaleFormats dollar;
-        dollar.CurrencySymbol = "$";
-        ProcessLocaleFormats() = dollar;
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ActiveWindow::SetUp();
+        if (HasFatalFailure()) return;
         QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
         ASSERT_EQ(window.SGResult->model()->rowCount(), 120);
         window.ButtonCalculate->clearFocus();
@@ -85,18 +81,12 @@ protected:
         window.render(&oneToOne);
     }
 
-    void TearDown() override { ProcessLocaleFormats() = savedFormats_; }
-
     QRect InWindow(const QWidget& control) const {
         return {control.mapTo(&window, QPoint(0, 0)), control.size()};
     }
 
-    TFormMain window;
     QImage shot;      // device pixels
     QImage oneToOne;  // the same window painted at the usual density
-
-private:
-    LocaleFormats savedFormats_;
 };
 
 TEST_F(HighDensityWindow, DrawsTheWindowAtTwiceItsSizeInDevicePixels) {
