@@ -2,12 +2,18 @@
 #include "main.hpp"
 
 #include "application.hpp"
+#include "floating_point.hpp"
 #include "locale_formats.hpp"
 
 int main(int argc, char* argv[]) {
-    // The regional formats are in place before anything can format a text.
+    // The floating-point settings and the regional formats are in place
+    // before anything can convert, compute or format a number.
+    quillaro::EstablishFloatingPointSettings();
     quillaro::ProcessLocaleFormats();
     quillaro::QuillaroApplication application(argc, argv);
+    // Once more: the platform plugins that the application object loads are
+    // libraries too.
+    quillaro::EstablishFloatingPointSettings();
     quillaro::TFormMain FormMain;
     FormMain.show();
     application.exec();

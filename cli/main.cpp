@@ -19,6 +19,7 @@
 
 #include "computation.hpp"
 #include "entry.hpp"
+#include "floating_point.hpp"
 #include "locale_formats.hpp"
 #include "texts.hpp"
 
@@ -260,6 +261,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    quillaro::EstablishFloatingPointSettings();
     try {
         return Run(argc, argv);
     } catch (const std::exception& failure) {
