@@ -12,8 +12,6 @@ namespace {
 
 using quillaro::fuzz::DecimalParts;
 
-constexpr std::string_view kMarks[] = {".", ",", "", "\xe2\x80\xaf"};
-
 // The count of ten-thousandths, rounded half to even, by digit strings.
 std::optional<std::int64_t> Expected(const DecimalParts& parts) {
     const std::string significant = quillaro::fuzz::WithoutLeadingZeros(parts.digits);
@@ -49,9 +47,9 @@ std::optional<std::int64_t> Expected(const DecimalParts& parts) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::string_view mark = kMarks[data[0] % std::size(kMarks)];
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto input = quillaro::fuzz::SplitFuzzInput(data, size);
+    if (!input) return 0;
+    const auto [mark, text] = *input;
     const auto parts = quillaro::fuzz::SplitDecimal(text, mark);
     const std::optional<std::int64_t> expected = parts ? Expected(*parts) : std::nullopt;
     std::optional<std::int64_t> actual;

@@ -3,6 +3,9 @@
 // the program scans in one pass.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +93,21 @@ inline const std::string& LargestExtended() {
 inline bool BeyondExtended(const std::string& digits) {
     const std::string& largest = LargestExtended();
     return digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest);
+}
+
+// A fuzz input for the decimal conversions: its first byte picks the
+// decimal mark (the point, the comma, none, or a multi-byte one), the rest
+// is the text. Empty inputs give nothing.
+struct DecimalInput {
+    std::string_view mark;
+    std::string_view text;
+};
+
+inline std::optional<DecimalInput> SplitFuzzInput(const std::uint8_t* data, std::size_t size) {
+    static constexpr std::string_view kMarks[] = {".", ",", "", "\xe2\x80\xaf"};
+    if (size == 0) return std::nullopt;
+    return DecimalInput{kMarks[data[0] % std::size(kMarks)],
+                        std::string_view(reinterpret_cast<const char*>(data + 1), size - 1)};
 }
 
 }  // namespace quillaro::fuzz

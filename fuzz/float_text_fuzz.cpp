@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kMarks[] = {".", ",", "", "\xe2\x80\xaf"};
-
 std::optional<quillaro::SoftExtended> Expected(const quillaro::fuzz::DecimalParts& parts) {
     const std::string significant = quillaro::fuzz::WithoutLeadingZeros(parts.digits);
     if (quillaro::fuzz::BeyondExtended(significant)) return std::nullopt;
@@ -26,9 +24,9 @@ std::optional<quillaro::SoftExtended> Expected(const quillaro::fuzz::DecimalPart
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::string_view mark = kMarks[data[0] % std::size(kMarks)];
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto input = quillaro::fuzz::SplitFuzzInput(data, size);
+    if (!input) return 0;
+    const auto [mark, text] = *input;
     const auto parts = quillaro::fuzz::SplitDecimal(text, mark);
     const auto expected = parts ? Expected(*parts) : std::nullopt;
     std::optional<quillaro::SoftExtended> actual;
