@@ -1,7 +1,9 @@
 // What a screen reader hears: each edit and list named after the label beside
-// it, and the web link announced as a link that can be followed.
+// it, each list labelled by its own label rather than the group frame's
+// title, and the web link announced as a link that can be followed.
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -17,7 +19,13 @@ QString AccessibleNameFromLabel(const QString& labelText);
 void NameAfterLabel(QLabel& label, QWidget& control);
 
 // Lets every LinkLabel present itself as a link whose press action follows
-// it. Once per process; later calls do nothing.
-void InstallLinkAccessibility();
+// it, and every PickList as a drop-down list labelled by its own labels only.
+// Once per process, before the first control exists; later calls do nothing.
+void InstallControlAccessibility();
+
+// Gives a list that has no label beside it one for screen readers alone: a
+// hidden label inside the list, whose buddy the list is. Nothing visible
+// changes.
+void LabelForScreenReaders(QComboBox& list, const QString& text);
 
 }  // namespace quillaro

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace quillaro {
 
@@ -17,7 +18,17 @@ void AutoSizeLabel::setText(const QString& text) {
 }
 
 void AutoSizeLabel::fitToText() {
-    resize(sizeHint().width(), height());
+    const int whole = sizeHint().width();
+    const bool cut = rightLimit_ >= 0 && x() + whole > rightLimit_;
+    resize(cut ? std::max(rightLimit_ - x(), 0) : whole, height());
+    if (rightLimit_ < 0) return;
+    setToolTip(cut ? text() : QString());
+    setAccessibleName(cut ? text() : QString());
+}
+
+void AutoSizeLabel::setRightLimit(int limit) {
+    rightLimit_ = limit;
+    fitToText();
 }
 
 void AutoSizeLabel::changeEvent(QEvent* event) {
@@ -38,6 +49,17 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
         return;
     }
     AutoSizeLabel::mousePressEvent(event);
+}
+
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        // The double click arrives between the second press and its release:
+        // forget that press, so the release after it clicks nothing.
+        pressed_ = false;
+        event->accept();
+        return;
+    }
+    AutoSizeLabel::mouseDoubleClickEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

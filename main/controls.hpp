@@ -2,6 +2,7 @@
 // select their text when tabbed into, and a label that acts as a web link.
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -18,8 +19,17 @@ public:
     void setText(const QString& text);
     void fitToText();
 
+    // Grows no further right than this x in its parent, so that a text too
+    // long for its room is cut there instead of being written over what
+    // stands next to it. A cut text stays whole in the tooltip and in the
+    // name that screen readers read.
+    void setRightLimit(int limit);
+
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    int rightLimit_ = -1;
 };
 
 // Selects its whole text whenever the focus arrives other than by a mouse
@@ -35,7 +45,16 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
+// A drop-down list from which the user can only pick: screen readers relate
+// it to its own labels, not to the group frame around it.
+class PickList : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+};
+
 // Emits clicked() when the left mouse button is pressed and released on it.
+// A double click is one click: its second press and release are swallowed.
 class LinkLabel : public AutoSizeLabel {
     Q_OBJECT
 public:
@@ -47,6 +66,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -3,9 +3,7 @@
 #include <QDate>
 #include <QFont>
 #include <QPalette>
-#include <QScreen>
 #include <QStringList>
-#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
@@ -37,8 +35,12 @@ constexpr int kYearsBefore = 20;
 constexpr int kYearsAfter = 10;
 
 QFont WindowFont() {
-    // fontconfig resolves the generic family to the desktop's sans-serif face.
-    QFont font(QStringLiteral("Sans Serif"));
+    // Faces with the widths of the common Windows sans-serif, which the
+    // layout's texts are measured in; the generic sans-serif (DejaVu Sans on
+    // Debian) is much wider and would clip them. fontconfig falls back to the
+    // generic face when none of them is installed.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kWindowFontPixels);
     return font;
@@ -63,7 +65,7 @@ AutoSelectEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometr
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items, QStyle* style) {
-    auto* list = new QComboBox(parent);
+    auto* list = new PickList(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(geometry);
     list->setEditable(false);
@@ -95,17 +97,11 @@ std::string ToUtf8(const QString& text) {
 
 }  // namespace
 
-QPoint DesktopCentredPosition(const QRect& desktop, const QSize& window) {
-    const int left = desktop.left() + (desktop.width() - window.width()) / 2;
-    const int top = desktop.top() + (desktop.height() - window.height()) / 2;
-    return {std::max(left, 0), std::max(top, 0)};
-}
-
 TFormMain::TFormMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     // Before any control exists: Qt makes a control's accessible interface
     // as soon as its text is first set, and keeps it.
-    InstallLinkAccessibility();
+    InstallControlAccessibility();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Quillaro - ") + PublisherAddressText());
     setFont(WindowFont());
@@ -169,7 +165,8 @@ TFormMain::TFormMain(QWidget* parent)
     // Names for screen readers, from the labels beside the controls; the
     // unit signs to the right of three edits describe them. One label stands
     // before both start lists, and a label relates to one control only, so
-    // each start list also says in its description which part it holds: Qt
+    // each start list also says in its description which part it holds, and
+    // the year list gets a label of its own that only screen readers see: Qt
     // on Linux announces a list by its selected item and finds its label
     // through that relation, not through the name.
     NameAfterLabel(*LabelAmount, *EditAmount);
@@ -182,6 +179,7 @@ TFormMain::TFormMain(QWidget* parent)
         list->setAccessibleName(part);
         list->setAccessibleDescription(part);
     }
+    LabelForScreenReaders(*StartYear, QStringLiteral("Start year"));
     EditAmount->setAccessibleDescription(Label1->text());
     EditLength->setAccessibleDescription(Label2->text());
     EditInterest->setAccessibleDescription(Label3->text());
@@ -193,6 +191,11 @@ TFormMain::TFormMain(QWidget* parent)
     LabelPayment = MakeLabel(this, "LabelPayment", 11, 640, {});
     LabelStart = MakeLabel(this, "LabelStart", 380, 616, {});
     LabelEnd = MakeLabel(this, "LabelEnd", 380, 640, {});
+    // A summary line ends where the next column of lines begins, the last
+    // column at the window's edge.
+    for (AutoSizeLabel* line : {LabelTotalPeriod, LabelPayment}) line->setRightLimit(LabelTotalInterest->x());
+    for (AutoSizeLabel* line : {LabelTotalInterest, LabelTotalPrincipal}) line->setRightLimit(LabelStart->x());
+    for (AutoSizeLabel* line : {LabelStart, LabelEnd}) line->setRightLimit(kClientWidth);
 
     // The start lists come after the buttons although they stand above them.
     QWidget::setTabOrder(EditAmount, EditLength);
@@ -210,7 +213,7 @@ TFormMain::TFormMain(QWidget* parent)
     connect(BtnClose, &QPushButton::clicked, this, &TFormMain::BtnCloseClick);
     connect(Label4, &LinkLabel::clicked, this, &TFormMain::Label4Click);
 
-    if (const QScreen* screen = this->screen()) move(DesktopCentredPosition(screen->virtualGeometry(), size()));
+    new DesktopCentring(*this);
 
     // The window's last child, so that it is deleted after every control
     // that draws with it.

@@ -12,13 +12,10 @@
 #include <QWidget>
 
 #include "controls.hpp"
+#include "desktop_centring.hpp"
 #include "schedule_grid.hpp"
 
 namespace quillaro {
-
-// Where a window of the given size stands when centred on the desktop (the
-// area spanned by all screens); never left of or above 0.
-QPoint DesktopCentredPosition(const QRect& desktop, const QSize& window);
 
 class TFormMain : public QWidget {
     Q_OBJECT

@@ -3,7 +3,9 @@
 // cells, the summary lines as text and the web link as a link.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QGroupBox>
 #include <QTest>
 #include <QUrl>
 #include <vector>
@@ -103,7 +105,7 @@ const NamedControl kNamedControls[] = {
     {"EditInterest", QAccessible::EditableText, "Annual interest", false, "%", "LabelInterest"},
     {"ComboPeriod", QAccessible::ComboBox, "Pay periodicity", true, "", "LabelPeriodicity"},
     {"StartMonth", QAccessible::ComboBox, "Start month", true, "Start month", "Label5"},
-    {"StartYear", QAccessible::ComboBox, "Start year", true, "Start year", ""},
+    {"StartYear", QAccessible::ComboBox, "Start year", true, "Start year", "StartYearLabel"},
     {"ButtonCalculate", QAccessible::Button, "Calculate", false, "", ""},
     {"BtnClose", QAccessible::Button, "Close", false, "", ""},
     {"SGResult", QAccessible::Table, "Schedule", false, "", ""},
@@ -111,6 +113,56 @@ const NamedControl kNamedControls[] = {
 
 INSTANTIATE_TEST_SUITE_P(EachControl, ControlName, testing::ValuesIn(kNamedControls),
                          [](const testing::TestParamInfo<NamedControl>& info) { return std::string(info.param.name); });
+
+struct ListLabel {
+    const char* name;
+    const char* labelText;
+};
+
+class ListLabelledBy : public AccessibleWindow, public testing::WithParamInterface<ListLabel> {};
+
+// The group frame's title would announce every list as "Loan Parameters".
+TEST_P(ListLabelledBy, ItsOwnLabelAndNotTheGroupTitle) {
+    auto* list = window.findChild<QComboBox*>(QString::fromLatin1(GetParam().name));
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* accessible = Accessible(list);
+    ASSERT_NE(accessible, nullptr);
+    QStringList labels;
+    for (const auto& [other, relation] : accessible->relations(QAccessible::Label)) {
+        EXPECT_EQ(qobject_cast<QGroupBox*>(other->object()), nullptr) << "labelled by the group frame";
+        labels << other->text(QAccessible::Name);
+    }
+    EXPECT_EQ(labels, QStringList{QString::fromUtf8(GetParam().labelText)});
+}
+
+const ListLabel kListLabels[] = {
+    {"ComboPeriod", "Pay periodicity:"},
+    {"StartMonth", "Loan Start:"},
+    {"StartYear", "Start year"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachList, ListLabelledBy, testing::ValuesIn(kListLabels),
+                         [](const testing::TestParamInfo<ListLabel>& info) { return std::string(info.param.name); });
+
+TEST_F(AccessibleWindow, ListStillActsAsADropDownList) {
+    QAccessibleInterface* year = Accessible(window.StartYear);
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(Utf8(year->text(QAccessible::Value)), Utf8(window.StartYear->currentText()));
+    ASSERT_EQ(year->childCount(), 1);
+    EXPECT_EQ(year->child(0)->object(), window.StartYear->view());
+    EXPECT_EQ(year->indexOfChild(year->child(0)), 0);
+    QAccessibleActionInterface* actions = year->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(window.StartYear->view()->isVisible());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(window.StartYear->view()->isVisible());
+    // The label that only screen readers use is never seen.
+    const auto* own = window.StartYear->findChild<QLabel*>(QStringLiteral("StartYearLabel"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->isVisible());
+}
 
 // Walks the Tab cycle itself, so that a control added later without a name
 // fails here even if nobody adds it to the table above.

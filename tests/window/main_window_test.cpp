@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -198,9 +199,24 @@ TEST(MainWindow, StandsCentredOnTheDesktopBeforeItIsShown) {
     TFormMain window;
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     EXPECT_EQ(window.pos(), DesktopCentredPosition(desktop, QSize(518, 664)));
+}
+
+// The offscreen platform reports a thin frame, as a window manager reports
+// its title bar and borders once it has framed the window.
+TEST(MainWindow, StandsCentredWithItsFrameOnceTheFrameIsKnown) {
+    TFormMain window;
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.pos(), DesktopCentredPosition(desktop, QSize(518, 664)));
+    const QRect frame = window.frameGeometry();
+    ASSERT_NE(frame.size(), window.size()) << "no frame reported; nothing to centre by";
+    EXPECT_EQ(frame.topLeft(), DesktopCentredPosition(desktop, frame.size()));
+    EXPECT_EQ(window.size(), QSize(518, 664));
+
+    // Once placed, the window stays where the user puts it.
+    window.move(frame.topLeft() + QPoint(30, 20));
+    QTest::qWait(20);
+    EXPECT_EQ(window.frameGeometry().topLeft(), frame.topLeft() + QPoint(30, 20));
 }
 
 struct Centring {
@@ -500,6 +516,19 @@ TEST_F(ShownWindow, LinkClickOpensThePublisherAddressWithATrailingSlash) {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     QTest::mouseClick(window.Label4, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(QStringLiteral("https://quillaro.example/"))}));
+}
+
+TEST_F(ShownWindow, LinkDoubleClickOpensThePageOnce) {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    // Through the window system's road, where Qt makes the second press a
+    // double click, as a real double click arrives.
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const QPoint link = handle->mapFromGlobal(window.Label4->mapToGlobal(window.Label4->rect().center()));
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, link);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(QStringLiteral("https://quillaro.example/"))}));
 }
