@@ -19,6 +19,8 @@ packages=(
   locales-all fonts-dejavu-core
   # the window's face, with the widths its layout was measured in
   "fonts-liberation2|fonts-liberation"
+  # a real X server and window manager for the window's framing test
+  xvfb openbox x11-utils
   # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
   clang "libclang-rt-dev|libclang-rt-14-dev|libclang-common-14-dev"
 )

@@ -107,8 +107,7 @@ TEST_P(ControlLayout, MatchesTheLayoutTable) {
             // Sized to its text in the font at hand, which is seldom the layout's.
             EXPECT_EQ(label->width(), label->sizeHint().width());
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
-            // Where the desktop's font is wider, the text runs on under the
-            // next control, as the layout's left edge is kept.
+            // That the text ends before its neighbour is the text room test's.
             EXPECT_EQ(label->x(), row.left);
             break;
         }

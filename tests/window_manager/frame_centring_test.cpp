@@ -1,0 +1,33 @@
+// The window under a real X server and window manager: once the manager has
+// framed it, the whole window, title bar included, stands centred on the
+// desktop.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "main.hpp"
+
+namespace quillaro {
+namespace {
+
+TEST(FramedWindow, StandsCentredOnTheDesktopWithItsTitleBar) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TFormMain window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The manager frames the window a moment after mapping it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().height() > window.height(); }, 5000))
+        << "the window manager reported no frame";
+    const QRect desktop = window.screen()->virtualGeometry();
+    const QSize framed = window.frameGeometry().size();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.frameGeometry().topLeft() == DesktopCentredPosition(desktop, framed); }, 5000))
+        << "frame at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " size "
+        << framed.width() << "x" << framed.height() << " on " << desktop.width() << "x" << desktop.height();
+    EXPECT_EQ(window.size(), QSize(518, 664));
+}
+
+}  // namespace
+}  // namespace quillaro
