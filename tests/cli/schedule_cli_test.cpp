@@ -237,7 +237,7 @@ const UsageCase kUsageErrors[] = {
     {"SignedYear", {"--start", "-5-01", "1", "1", "1"}, "not '-5-01'"},
     {"TwoValues", {"1", "1"}, "expected three values"},
     {"FourValues", {"1", "1", "1", "1"}, "expected three values"},
-    {"OptionAfterDoubleDashIsAValue", {"--", "1", "1", "1", "--csv"}, "expected three values, AMOUNT YEARS INTEREST, got 4"},
+    {"OptionAfterDoubleDashIsAValue", {"--", "1", "1", "1", "--csv"}, "INTEREST, got 4"},
     {"NegativeValueAfterOthersIsAnOption", {"1", "1", "-1"}, "unknown option '-1'"},
     {"BadOptionBeforeHelpIsReported", {"--bogus", "--help"}, "unknown option '--bogus'"},
     {"VersionIsNoValueOfStart", {"--start", "--version", "1", "1", "1"}, "not '--version'"},

@@ -156,15 +156,23 @@ package_control() {
   maintainer=$(dpkg-deb -f "$deb" Maintainer)
   grep -qE '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$maintainer" || fail "Maintainer '$maintainer' is no 'Name <address>'"
   echo "Maintainer: $maintainer"
-  dpkg-deb -f "$deb" Description | head -1 | grep -qx 'calculator for the amortization of an annuity loan' ||
-    fail "Description's synopsis is '$(dpkg-deb -f "$deb" Description | head -1)'"
+  # Whole outputs are taken before they are searched: under pipefail, a grep
+  # -q that stops reading early would fail its writer.
+  local description synopsis
+  description=$(dpkg-deb -f "$deb" Description)
+  synopsis=${description%%$'\n'*}
+  [ "$synopsis" = 'calculator for the amortization of an annuity loan' ] ||
+    fail "Description's synopsis is '$synopsis'"
   # The font and the platform plugins by hand, the libraries from dpkg-shlibdeps.
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
-  tr ',' '\n' <<<"$depends" | sed 's/^ *//' | grep -qx 'fonts-liberation2 | fonts-liberation' ||
+  local alternatives names
+  alternatives=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//')
+  names=$(sed 's/ (.*//' <<<"$alternatives")
+  grep -qxF 'fonts-liberation2 | fonts-liberation' <<<"$alternatives" ||
     fail "Depends lacks 'fonts-liberation2 | fonts-liberation'"
   for package in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-    tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ (.*//' | grep -qxF "$package" || fail "Depends lacks $package"
+    grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
   done
 }
 
