@@ -98,12 +98,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLARO_HOMEPAGE})
-# The libraries' packages come from dpkg-shlibdeps; the rest are what the
-# window needs beyond its libraries: the face its layout is measured for,
-# and Qt's platform plugins (libqt6gui6 only recommends them, and without
-# one the window cannot open).
+# The libraries' packages come from dpkg-shlibdeps (the X11 platform plugin is
+# part of libqt6gui6); by hand only the face that the window's layout is
+# measured for, which no library names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(QUILLARO_WINDOW)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
 endif()
 include(CPack)

@@ -163,7 +163,7 @@ package_control() {
   synopsis=${description%%$'\n'*}
   [ "$synopsis" = 'calculator for the amortization of an annuity loan' ] ||
     fail "Description's synopsis is '$synopsis'"
-  # The font and the platform plugins by hand, the libraries from dpkg-shlibdeps.
+  # The font by hand, the libraries from dpkg-shlibdeps.
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
   local alternatives names
@@ -171,7 +171,7 @@ package_control() {
   names=$(sed 's/ (.*//' <<<"$alternatives")
   grep -qxF 'fonts-liberation2 | fonts-liberation' <<<"$alternatives" ||
     fail "Depends lacks 'fonts-liberation2 | fonts-liberation'"
-  for package in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+  for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package"
   done
 }
