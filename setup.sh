@@ -23,6 +23,8 @@ packages=(
   xvfb openbox x11-utils
   # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
   clang "libclang-rt-dev|libclang-rt-14-dev|libclang-common-14-dev"
+  # the Debian package (cpack) and the checks of what it installs
+  dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
 )
 
 installed() {

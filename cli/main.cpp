@@ -3,8 +3,9 @@
 //
 //   quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST
 //
-// Exit status: 0 printed; 1 a rejected entry or one that gives no schedule;
-// 2 malformed options or a start outside the years 1 to 9999.
+// Options may stand before, between or after the values, as GNU tools allow;
+// "--" ends them. Exit status: 0 printed; 1 a rejected entry or one that
+// gives no schedule; 2 malformed options or a start outside the years 1 to 9999.
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -40,25 +41,40 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kHelp =
     "Prints the amortization schedule of an annuity loan in the regional formats\n"
     "of the environment (LC_ALL, LC_MONETARY, LC_NUMERIC, LC_TIME, LANG).\n"
+    "Options may come before or after the values.\n"
     "\n"
     "  AMOUNT         the loan amount, with the regional decimal mark\n"
     "  YEARS          the loan length in whole years, 0 to 100\n"
     "  INTEREST       the annual interest in whole percent, 0 to 100\n"
     "  --annually     one payment a year (default: monthly)\n"
-    "  --start YYYY-MM  the month of the first payment (default: this month)\n"
+    "  --start YYYY-MM, --start=YYYY-MM\n"
+    "                 the month of the first payment (default: this month)\n"
     "  --csv          comma-separated records instead of tab-separated lines\n"
-    "  --             ends the options, e.g. for an amount such as -0\n"
-    "  --help         prints this text\n";
+    "  --help         prints this text and exits\n"
+    "  --version      prints the name and version and exits\n"
+    "  --             ends the options, e.g. before an amount such as -0\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the schedule, this text or the version was printed\n"
+    "  1  an entry was rejected or gives no schedule (the reason on standard\n"
+    "     error), or the output could not be written\n"
+    "  2  a malformed command line, or a schedule that would start before the\n"
+    "     year 1 or run past the year 9999\n";
+constexpr std::string_view kVersion = "quillaro-schedule " QUILLARO_VERSION "\n";
 
 struct StartMonth {
     long Year;
     int Month;
 };
 
+// What the command line asks for: a schedule, or one of the texts about the
+// program itself.
+enum class Request { Schedule, Help, Version };
+
 struct Options {
     bool Annually = false;
     bool Csv = false;
-    bool Help = false;
+    Request Asked = Request::Schedule;
     std::optional<StartMonth> Start;
     std::vector<std::string> Values;
 };
@@ -105,16 +121,19 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv) {
     bool optionsEnded = false;
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
+        // As GNU getopt permutes: a lone "-" is a value, and so is everything
+        // after "--"; any other argument starting with "-" is an option.
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (!isOption) {
             options.Values.emplace_back(argument);
-            optionsEnded = true;  // options come before the values
             continue;
         }
         if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--help") {
-            options.Help = true;
+        } else if (argument == "--help" || argument == "--version") {
+            // Answered at once, as GNU tools do: what follows is not read.
+            options.Asked = argument == "--help" ? Request::Help : Request::Version;
+            return options;
         } else if (argument == "--annually") {
             options.Annually = true;
         } else if (argument == "--csv") {
@@ -134,7 +153,7 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv) {
             return UsageError{"unknown option '" + std::string(argument) + "' (put -- before a negative amount)"};
         }
     }
-    if (!options.Help && options.Values.size() != 3)
+    if (options.Values.size() != 3)
         return UsageError{"expected three values, AMOUNT YEARS INTEREST, got " + std::to_string(options.Values.size())};
     return options;
 }
@@ -208,9 +227,13 @@ int Run(int argc, char** argv) {
         return kExitUsage;
     }
     const Options& options = std::get<Options>(parsed);
-    if (options.Help) {
+    if (options.Asked == Request::Help) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+        return std::fflush(stdout) == 0 ? kExitSuccess : kExitNoSchedule;
+    }
+    if (options.Asked == Request::Version) {
+        std::fwrite(kVersion.data(), 1, kVersion.size(), stdout);
         return std::fflush(stdout) == 0 ? kExitSuccess : kExitNoSchedule;
     }
 

@@ -229,7 +229,7 @@ void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 const UsageCase kUsageErrors[] = {
     {"UnknownOption", {"--monthlyish", "1", "1", "1"}, "unknown option '--monthlyish'"},
     {"NegativeAmountWithoutDoubleDash", {"-0", "1", "1"}, "unknown option '-0'"},
-    {"StartWithoutValue", {"1", "1", "1", "--start"}, "expected three values"},
+    {"StartWithoutValue", {"1", "1", "1", "--start"}, "--start needs a month"},
     {"StartAsLastArgument", {"--start"}, "--start needs a month"},
     {"MonthThirteen", {"--start", "2024-13", "1", "1", "1"}, "not '2024-13'"},
     {"MonthZero", {"--start", "2024-00", "1", "1", "1"}, "not '2024-00'"},
@@ -237,7 +237,10 @@ const UsageCase kUsageErrors[] = {
     {"SignedYear", {"--start", "-5-01", "1", "1", "1"}, "not '-5-01'"},
     {"TwoValues", {"1", "1"}, "expected three values"},
     {"FourValues", {"1", "1", "1", "1"}, "expected three values"},
-    {"OptionAfterValues", {"1", "1", "1", "--csv"}, "expected three values"},
+    {"OptionAfterDoubleDashIsAValue", {"--", "1", "1", "1", "--csv"}, "INTEREST, got 4"},
+    {"NegativeValueAfterOthersIsAnOption", {"1", "1", "-1"}, "unknown option '-1'"},
+    {"BadOptionBeforeHelpIsReported", {"--bogus", "--help"}, "unknown option '--bogus'"},
+    {"VersionIsNoValueOfStart", {"--start", "--version", "1", "1", "1"}, "not '--version'"},
 };
 
 class ScheduleCliUsage : public ::testing::TestWithParam<UsageCase> {};
@@ -299,6 +302,97 @@ TEST(ScheduleCli, LastMonthOfTheCalendarIsPrinted) {
     const Outcome result = RunProgram({"--start", "9990-01", "150000", "10", "7"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.outLines.at(result.outLines.size() - 1), "Pay-off Date: Dec, 9999");
+}
+
+struct PlacementCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> optionsFirst;  // the same command line, options before the values
+};
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+// As with GNU tools, options may stand anywhere among the values.
+const PlacementCase kPlacements[] = {
+    {"CsvAfterTheValues", {"150000", "10", "7", "--csv"}, {"--csv", "150000", "10", "7"}},
+    {"StartAndItsValueAfterTheValues",
+     {"150000", "10", "7", "--start", "2024-01"},
+     {"--start", "2024-01", "150000", "10", "7"}},
+    {"OptionsBetweenTheValues",
+     {"150000", "--annually", "10", "--start=2024-01", "7"},
+     {"--annually", "--start=2024-01", "150000", "10", "7"}},
+    {"DoubleDashAfterTheFirstValue",
+     {"150000", "--start", "2024-01", "--", "10", "7"},
+     {"--start", "2024-01", "150000", "10", "7"}},
+};
+
+class ScheduleCliPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(ScheduleCliPlacement, PrintsWhatTheOptionsFirstPrint) {
+    const PlacementCase& c = GetParam();
+    const Outcome expected = RunProgram(c.optionsFirst);
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_GT(expected.outLines.size(), 8u);
+    const Outcome result = RunProgram(c.arguments);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, expected.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleCliPlacement, ::testing::ValuesIn(kPlacements),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AboutCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* firstLine;
+};
+void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kUsageLine = "Usage: quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST";
+const char* const kVersionLine = "quillaro-schedule " QUILLARO_VERSION;
+
+// --help and --version are answered at once, wherever they stand, and what
+// follows them is not read.
+const AboutCase kAbout[] = {
+    {"Version", {"--version"}, kVersionLine},
+    {"VersionAfterValues", {"150000", "10", "7", "--version"}, kVersionLine},
+    {"VersionBeforeABadOption", {"--version", "--bogus"}, kVersionLine},
+    {"HelpAfterAnOption", {"--csv", "--help"}, kUsageLine},
+    {"HelpBeforeABadOption", {"--help", "--bogus"}, kUsageLine},
+    {"FirstOfHelpAndVersion", {"--help", "--version"}, kUsageLine},
+};
+
+class ScheduleCliAbout : public ::testing::TestWithParam<AboutCase> {};
+
+TEST_P(ScheduleCliAbout, AnswersAndSucceeds) {
+    const AboutCase& c = GetParam();
+    const Outcome result = RunProgram(c.arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    ASSERT_FALSE(result.outLines.empty());
+    EXPECT_EQ(result.outLines[0], c.firstLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleCliAbout, ::testing::ValuesIn(kAbout),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScheduleCli, VersionIsOneLine) {
+    const Outcome result = RunProgram({"--version"});
+    EXPECT_EQ(result.out, std::string(kVersionLine) + "\n");
+}
+
+TEST(ScheduleCli, HelpNamesEveryOptionAndExitStatus) {
+    const Outcome result = RunProgram({"--help"});
+    ASSERT_EQ(result.status, 0);
+    const auto hasLineStarting = [&](const std::string& start) {
+        for (const std::string& line : result.outLines)
+            if (line.starts_with(start)) return true;
+        return false;
+    };
+    for (const char* option : {"--annually", "--start YYYY-MM", "--csv", "--help", "--version", "-- "})
+        EXPECT_TRUE(hasLineStarting(std::string("  ") + option)) << option;
+    EXPECT_TRUE(hasLineStarting("Exit status:"));
+    for (const char* status : {"  0  ", "  1  ", "  2  "}) EXPECT_TRUE(hasLineStarting(status)) << status;
 }
 
 TEST(ScheduleCli, HelpPrintsUsageAndSucceeds) {
