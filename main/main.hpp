@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "controls.hpp"
+#include "schedule_export.hpp"
 #include "schedule_grid.hpp"
 
 namespace quillaro {
@@ -61,6 +62,10 @@ public slots:
     void BtnCloseClick();
     void ButtonCalculateClick();
     void Label4Click();
+
+private:
+    // Save As, Export PDF and Print of the schedule on display.
+    ScheduleExport* export_;
 };
 
 }  // namespace quillaro
