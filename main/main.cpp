@@ -277,7 +277,7 @@ void TFormMain::ButtonCalculateClick() {
         AutoSizeLabel* const summaryLabels[] = {LabelTotalInterest, LabelTotalPrincipal, LabelTotalPeriod,
                                                 LabelPayment,       LabelStart,          LabelEnd};
         for (std::size_t line = 0; line < summary.size(); ++line) summaryLabels[line]->setText(FromUtf8(summary[line]));
-        export_->show(std::move(shown));
+        export_->setSchedule(std::move(shown));
     } catch (...) {
         ShowMessage(QStringLiteral("Program Error"));
     }

@@ -176,7 +176,8 @@ void PaintPaymentPanel(ReportCanvas& canvas, const ShownSchedule& shown, const P
     painter.setPen(Qt::NoPen);
 
     QPolygonF principalArea = principalTop;
-    principalArea << QPointF(scale.X(scale.Payments), scale.Panel.bottom()) << QPointF(scale.X(0), scale.Panel.bottom());
+    principalArea << QPointF(scale.X(scale.Payments), scale.Panel.bottom())
+                  << QPointF(scale.X(0), scale.Panel.bottom());
     painter.setBrush(kPrincipalFill);
     painter.drawPolygon(principalArea);
 
@@ -237,8 +238,8 @@ void PaintChart(ReportCanvas& canvas, const ShownSchedule& shown, const QRectF& 
         painter.drawLine(QPointF(x, payment.Panel.bottom()), QPointF(x, payment.Panel.bottom() + 3));
         painter.drawLine(QPointF(x, balance.Panel.bottom()), QPointF(x, balance.Panel.bottom() + 3));
         const QString label = FromUtf8(tick.Label);
-        painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, payment.Panel.bottom() + 4 + metrics.ascent()),
-                         label);
+        painter.drawText(
+            QPointF(x - metrics.horizontalAdvance(label) / 2, payment.Panel.bottom() + 4 + metrics.ascent()), label);
     }
 }
 
@@ -302,8 +303,9 @@ void PaintFooter(ReportCanvas& canvas, int pageNumber, int pageCount, const QSiz
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QString text = QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pageCount);
-    painter.drawText(QPointF((area.width() - metrics.horizontalAdvance(text)) / 2, footerTop + kFooterHeight - metrics.descent()),
-                     text);
+    painter.drawText(
+        QPointF((area.width() - metrics.horizontalAdvance(text)) / 2, footerTop + kFooterHeight - metrics.descent()),
+        text);
 }
 
 // The whole report; nextPage moves the painter on to a fresh page.
@@ -314,8 +316,8 @@ bool PaintReportPages(const ShownSchedule& shown, const QSizeF& area, QPainter& 
     const auto rowsThatFit = [&layout](qreal top) {
         return static_cast<int>(std::floor((layout.FooterTop - top - layout.HeadingHeight) / layout.RowHeight));
     };
-    const std::vector<ReportPageRows> pages = SplitRowsIntoPages(static_cast<int>(shown.Texts.Rows.size()),
-                                                                 rowsThatFit(layout.TableTop), rowsThatFit(0));
+    const std::vector<ReportPageRows> pages =
+        SplitRowsIntoPages(static_cast<int>(shown.Texts.Rows.size()), rowsThatFit(layout.TableTop), rowsThatFit(0));
     const int pageCount = static_cast<int>(pages.size());
     for (int index = 0; index < pageCount; ++index) {
         if (index > 0 && !nextPage()) return false;

@@ -34,7 +34,6 @@ bool PaintScheduleReport(const ShownSchedule& shown, QPagedPaintDevice& device);
 
 // The same report painted onto one image per page, each of the size of the
 // printable area at the given resolution.
-std::vector<QImage> PaintScheduleReportImages(const ShownSchedule& shown, const QSizeF& areaPoints,
-                                              int dotsPerInch);
+std::vector<QImage> PaintScheduleReportImages(const ShownSchedule& shown, const QSizeF& areaPoints, int dotsPerInch);
 
 }  // namespace quillaro

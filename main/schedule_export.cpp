@@ -85,7 +85,7 @@ ScheduleExport::ScheduleExport(QWidget* window)
     connect(print_, &QAction::triggered, this, &ScheduleExport::print);
 }
 
-void ScheduleExport::show(ShownSchedule shown) {
+void ScheduleExport::setSchedule(ShownSchedule shown) {
     shown_ = std::make_shared<const ShownSchedule>(std::move(shown));
     for (QAction* action : actions()) action->setEnabled(true);
 }
@@ -133,7 +133,8 @@ void ScheduleExport::exportPdf() {
     }
     QString reason = QStringLiteral("The report could not be made.");
     const QByteArray& bytes = report.data();
-    if (!painted || !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), reason))
+    if (!painted ||
+        !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), reason))
         reportFailure(path, reason);
 }
 

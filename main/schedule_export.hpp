@@ -18,8 +18,8 @@ namespace quillaro {
 
 // Asks for the name of a file to write: the caption, the suggested path and
 // the filter of the dialog. An empty name means the user cancelled.
-using SaveFileNameChooser = std::function<QString(QWidget* parent, const QString& caption,
-                                                  const QString& suggestedPath, const QString& filter)>;
+using SaveFileNameChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                                                  const QString& filter)>;
 
 // The chooser that the commands use: the platform's file dialog by default.
 // Tests put a stand-in here.
@@ -40,7 +40,7 @@ public:
     QList<QAction*> actions() const { return {saveAs_, exportPdf_, print_}; }
 
     // The schedule now on display; the commands become available.
-    void show(ShownSchedule shown);
+    void setSchedule(ShownSchedule shown);
 
 public slots:
     void saveAs();

@@ -102,12 +102,10 @@ std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::
 }
 
 double PaymentTotal(const ScheduleRow& row) {
-    return static_cast<double>(static_cast<long double>(row.InterestPart) +
-                               static_cast<long double>(row.PrincipalPart));
+    return static_cast<double>(Extended(row.InterestPart) + Extended(row.PrincipalPart));
 }
 
-ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule,
-                                LocaleFormats& formats) {
+ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule, LocaleFormats& formats) {
     ReportFigures figures;
     figures.EntryLines = ReportEntryLines(terms, formats);
     // The balance starts at the whole amount, before the first payment.

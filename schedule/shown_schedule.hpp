@@ -65,8 +65,7 @@ std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::
 // A payment's interest and principal together, held as double.
 double PaymentTotal(const ScheduleRow& row);
 
-ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule,
-                                LocaleFormats& formats);
+ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule, LocaleFormats& formats);
 
 // The name that Save As and Export PDF suggest, from the entry as calculated:
 // "quillaro-150000-10y-7pct-2026-12" with the extension (".csv", ".pdf")

@@ -1,10 +1,10 @@
 // The CSV records that Save As and quillaro-schedule --csv share: quoting of
 // single fields, and the layout of a whole schedule's records.
+#include "csv.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "csv.hpp"
 
 namespace quillaro {
 namespace {

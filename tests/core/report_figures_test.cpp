@@ -54,11 +54,17 @@ TEST_P(ChartMoneyAxisTest, ReachesTheLargestInRoundSteps) {
 const MoneyAxisCase kMoneyAxisCases[] = {
     {"DefaultAmount", 150000, {"$0.00", "$50,000.00", "$100,000.00", "$150,000.00"}, "a round largest is the top"},
     {"DefaultPayment", 1741.6270, {"$0.00", "$500.00", "$1,000.00", "$1,500.00", "$2,000.00"}, "steps of 5 times 100"},
-    {"StepOfTwoAndAHalf", 110000, {"$0.00", "$25,000.00", "$50,000.00", "$75,000.00", "$100,000.00", "$125,000.00"},
+    {"StepOfTwoAndAHalf",
+     110000,
+     {"$0.00", "$25,000.00", "$50,000.00", "$75,000.00", "$100,000.00", "$125,000.00"},
      "22,000 a step wanted: 25,000 is the next round one"},
-    {"StepOfTwo", 9000, {"$0.00", "$2,000.00", "$4,000.00", "$6,000.00", "$8,000.00", "$10,000.00"},
+    {"StepOfTwo",
+     9000,
+     {"$0.00", "$2,000.00", "$4,000.00", "$6,000.00", "$8,000.00", "$10,000.00"},
      "1,800 a step wanted: 2,000"},
-    {"JustAboveAPowerOfTen", 1000.01, {"$0.00", "$250.00", "$500.00", "$750.00", "$1,000.00", "$1,250.00"},
+    {"JustAboveAPowerOfTen",
+     1000.01,
+     {"$0.00", "$250.00", "$500.00", "$750.00", "$1,000.00", "$1,250.00"},
      "one cent more needs one more step"},
     {"BelowACent", 0.001, {"$0.00", "$0.01"}, "no step smaller than a cent"},
     {"Zero", 0, {"$0.00", "$1.00"}, "an empty chart still has an axis"},
@@ -67,7 +73,9 @@ const MoneyAxisCase kMoneyAxisCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Largest, ChartMoneyAxisTest, ::testing::ValuesIn(kMoneyAxisCases),
-                         [](const ::testing::TestParamInfo<MoneyAxisCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<MoneyAxisCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct DateTicksCase {
     const char* name;
@@ -94,18 +102,29 @@ TEST_P(ChartDateTicksTest, MarkTheFirstPaymentAndThenRoundIntervals) {
 }
 
 const DateTicksCase kDateTicksCases[] = {
-    {"OneYearMonthly", "1", 0, {0, 2, 4, 6, 8, 10},
+    {"OneYearMonthly",
+     "1",
+     0,
+     {0, 2, 4, 6, 8, 10},
      {"Jan, 2024", "Mar, 2024", "May, 2024", "Jul, 2024", "Sep, 2024", "Nov, 2024"}},
-    {"TenYearsMonthly", "10", 0, {0, 24, 48, 72, 96},
+    {"TenYearsMonthly",
+     "10",
+     0,
+     {0, 24, 48, 72, 96},
      {"Jan, 2024", "Jan, 2026", "Jan, 2028", "Jan, 2030", "Jan, 2032"}},
-    {"HundredYearsMonthly", "100", 0, {0, 240, 480, 720, 960},
+    {"HundredYearsMonthly",
+     "100",
+     0,
+     {0, 240, 480, 720, 960},
      {"Jan, 2024", "Jan, 2044", "Jan, 2064", "Jan, 2084", "Jan, 2104"}},
     {"OneYearAnnually", "1", 1, {0}, {"Jan, 2024"}},
     {"TenYearsAnnually", "10", 1, {0, 2, 4, 6, 8}, {"Jan, 2024", "Jan, 2026", "Jan, 2028", "Jan, 2030", "Jan, 2032"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loans, ChartDateTicksTest, ::testing::ValuesIn(kDateTicksCases),
-                         [](const ::testing::TestParamInfo<DateTicksCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DateTicksCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ReportEntryLines, StateTheEntryAsCalculatedInTheRegionalFormats) {
     LocaleFormats formats;
@@ -146,7 +165,9 @@ const FileNameCase kFileNameCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, SuggestedFileNameTest, ::testing::ValuesIn(kFileNameCases),
-                         [](const ::testing::TestParamInfo<FileNameCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FileNameCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(SuggestedFileName, ReplacesWhatAFileNameShouldNotHold) {
     LoanEntry entry{"150000", "10", "7", 0, 0, "2024"};
@@ -177,10 +198,13 @@ const PagesCase kPagesCases[] = {
     {"AllOnTheFirstPage", 12, 20, 50, {{0, 12}}, "no empty second page"},
     {"FirstPageExactlyFull", 20, 20, 50, {{0, 20}}, "no empty second page"},
     {"OneRowOver", 21, 20, 50, {{0, 20}, {20, 1}}, "the last row gets its page"},
-    {"LongestSchedule", 1200, 20, 50,
-     {{0, 20}, {20, 50}, {70, 50}, {120, 50}, {170, 50}, {220, 50}, {270, 50}, {320, 50}, {370, 50}, {420, 50},
-      {470, 50}, {520, 50}, {570, 50}, {620, 50}, {670, 50}, {720, 50}, {770, 50}, {820, 50}, {870, 50}, {920, 50},
-      {970, 50}, {1020, 50}, {1070, 50}, {1120, 50}, {1170, 30}},
+    {"LongestSchedule",
+     1200,
+     20,
+     50,
+     {{0, 20},   {20, 50},  {70, 50},  {120, 50},  {170, 50},  {220, 50},  {270, 50}, {320, 50}, {370, 50},
+      {420, 50}, {470, 50}, {520, 50}, {570, 50},  {620, 50},  {670, 50},  {720, 50}, {770, 50}, {820, 50},
+      {870, 50}, {920, 50}, {970, 50}, {1020, 50}, {1070, 50}, {1120, 50}, {1170, 30}},
      "1,180 rows after the first page"},
     {"FirstPageHasNoRoom", 3, 0, 50, {{0, 0}, {0, 3}}, "the table starts on the second page"},
     {"FirstPageRoomBelowZero", 3, -4, 50, {{0, 0}, {0, 3}}, "a chart taller than the page"},
@@ -221,8 +245,12 @@ private:
 
 TEST(RegionalPaperSize, FollowsTheRegion) {
     const std::pair<const char*, PaperSize> regions[] = {
-        {"en_US.UTF-8", PaperSize::Letter}, {"en_CA.UTF-8", PaperSize::Letter}, {"de_DE.UTF-8", PaperSize::A4},
-        {"en_GB.UTF-8", PaperSize::A4},     {"C", PaperSize::A4},               {"xx_NOWHERE", PaperSize::A4},
+        {"en_US.UTF-8", PaperSize::Letter},
+        {"en_CA.UTF-8", PaperSize::Letter},
+        {"de_DE.UTF-8", PaperSize::A4},
+        {"en_GB.UTF-8", PaperSize::A4},
+        {"C", PaperSize::A4},
+        {"xx_NOWHERE", PaperSize::A4},
     };
     for (const auto& [region, paper] : regions) {
         const ScopedLocaleVariable setting(region);

@@ -3,7 +3,6 @@
 // for the file dialog. The saved CSV is held against quillaro-schedule's
 // output, the PDF is read back with poppler's pdftotext and pdftoppm.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -260,23 +259,41 @@ TEST_F(Export, CancellingTheFileDialogWritesNothing) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-TEST_F(Export, AfterARejectedEntrySaveAsTakesTheScheduleOnDisplay) {
+struct FailedCalculation {
+    const char* name;
+    Entry entry;
+    const char* message;
+};
+
+class AfterAFailedCalculation : public Export, public testing::WithParamInterface<FailedCalculation> {};
+
+TEST_P(AfterAFailedCalculation, SaveAsTakesTheScheduleOnDisplay) {
     const ScopedRegionalSettings region("en_US.UTF-8");
     Calculate(kDefaultEntry);
-    window.EditAmount->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(window.EditAmount, QStringLiteral("abc"));
-    const auto rejected = WhenMessageBoxShows([](QMessageBox&) {});
-    QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
-    ASSERT_TRUE(rejected->shown);
+    QString message;
+    const auto box = WhenMessageBoxShows([&](QMessageBox& shown) { message = shown.text(); });
+    Calculate(GetParam().entry);
+    ASSERT_TRUE(box->shown);
+    EXPECT_EQ(message, QString::fromLatin1(GetParam().message));
 
     // The message box hands the activation back, as the user sees it.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     answer = folder.filePath(QStringLiteral("on-display.csv"));
-    QTest::keyClick(window.EditAmount, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].suggested, Documents(QStringLiteral("quillaro-150000-10y-7pct-2024-01.csv")));
     EXPECT_EQ(ReadFile(answer), CommandLineCsv(kDefaultEntry, QStringLiteral("en_US.UTF-8")));
 }
+
+const FailedCalculation kFailedCalculations[] = {
+    {"RejectedAmount", {"abc", "10", "7", false}, "Loan amount is not valid."},
+    {"ProgramError", {"150000", "20", "0", false}, "Program Error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Failures, AfterAFailedCalculation, testing::ValuesIn(kFailedCalculations),
+                         [](const testing::TestParamInfo<FailedCalculation>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Export, SavingOverAnExistingFileReplacesItWhole) {
     const ScopedRegionalSettings region("en_US.UTF-8");
@@ -377,9 +394,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, FailedWrite, testing::ValuesIn(kFailureCases),
 
 // The PDF's pages as pdftotext -layout gives them, without the form feeds.
 QStringList PdfPages(const QString& path) {
-    QStringList pages = QString::fromUtf8(RunTool(QStringLiteral("pdftotext"),
-                                                  {QStringLiteral("-layout"), path, QStringLiteral("-")}))
-                            .split(QLatin1Char('\f'));
+    QStringList pages =
+        QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}))
+            .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
@@ -485,30 +502,67 @@ INSTANTIATE_TEST_SUITE_P(Regions, ExportedPdf, testing::ValuesIn(kPdfCases),
                          [](const testing::TestParamInfo<PdfCase>& info) { return std::string(info.param.name); });
 
 // Print offers printing to a PDF file where no printer is set up: the user
-// types the file's name into the dialog and presses Enter.
+// types the file's name into the print dialog and presses Enter.
 TEST_F(Export, CtrlPPrintsThroughThePrintDialog) {
     Calculate(kDefaultEntry);
     const QString path = folder.filePath(QStringLiteral("printed.pdf"));
     bool dialogShown = false;
-    QTimer::singleShot(100, [&] {
+    bool fileNameTyped = false;
+    // Polls for the dialog; one that never comes, or stays, is closed so that
+    // a failing test ends instead of hanging.
+    auto* poll = new QTimer(&window);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll, pollsLeft = 500]() mutable {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
-        dialogShown = true;
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
-            name->selectAll();
-            QTest::keyClicks(name, path);
+        if (dialog != nullptr && !dialogShown) {
+            dialogShown = true;
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename")); name && name->isVisible()) {
+                name->setFocus(Qt::TabFocusReason);
+                name->selectAll();
+                QTest::keyClicks(name, path);
+                fileNameTyped = true;
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                dialog->reject();
+            }
+        } else if (--pollsLeft == 0 || (dialogShown && dialog == nullptr)) {
+            poll->stop();
+            if (dialog != nullptr) dialog->reject();
         }
-        QTest::keyClick(dialog, Qt::Key_Return);
-        if (dialog->isVisible()) dialog->reject();
     });
+    poll->start();
     QTest::keyClick(window.EditAmount, Qt::Key_P, Qt::ControlModifier);
+    poll->stop();
     ASSERT_TRUE(dialogShown);
+    ASSERT_TRUE(fileNameTyped) << "the dialog offers no file to print to";
+
     // The printer's own page size decides how many pages there are.
     const QStringList pages = PdfPages(path);
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Amortization schedule")));
     EXPECT_TRUE(pages.last().simplified().endsWith(QStringLiteral("Page %1 of %1").arg(pages.size())));
     EXPECT_TRUE(pages.last().contains(window.SGResult->model()->index(119, 4).data().toString()));
+}
+
+TEST_F(Export, EscapeInThePrintDialogPrintsNothing) {
+    Calculate(kDefaultEntry);
+    const auto closed = std::make_shared<bool>(false);
+    auto* poll = new QTimer(&window);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [closed, poll, pollsLeft = 500]() mutable {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            *closed = !dialog->isVisible();
+            if (!*closed) dialog->reject();
+            poll->stop();
+        } else if (--pollsLeft == 0) {
+            poll->stop();
+        }
+    });
+    poll->start();
+    QTest::keyClick(window.EditAmount, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(*closed);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 }  // namespace
