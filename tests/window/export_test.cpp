@@ -364,6 +364,7 @@ TEST_P(FailedWrite, NamesTheFileAndTheReasonAndLeavesWhatWasThere) {
         ClickMenuItem(QString::fromUtf8(sample.command));
     }
     ASSERT_TRUE(box->shown) << sample.why;
+    RecordProperty("message", text.toStdString());
     EXPECT_EQ(caption, QStringLiteral("Quillaro"));
     const QString prefix = QStringLiteral("Could not write \"%1\": ").arg(answer);
     EXPECT_TRUE(text.startsWith(prefix)) << text.toStdString();
