@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -38,9 +39,18 @@ QAction* MakeCommand(QWidget* window, const char* name, const QString& text, con
     return action;
 }
 
+// The platform's dialog where it has one, Qt's own elsewhere. A name typed
+// without an extension gets the suggested one, so that the file opens in the
+// program it is meant for.
 QString PlatformSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                              const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
+    QFileDialog dialog(parent, caption, suggestedPath, filter);
+    dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QFileInfo(suggestedPath).suffix());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace

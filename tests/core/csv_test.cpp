@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace quillaro {
@@ -15,6 +16,10 @@ struct FieldCase {
     const char* expected;
     const char* why;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CsvField : public ::testing::TestWithParam<FieldCase> {};
 

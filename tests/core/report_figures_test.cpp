@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -35,6 +36,10 @@ struct MoneyAxisCase {
     std::vector<const char*> labels;
     const char* why;
 };
+
+void PrintTo(const MoneyAxisCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChartMoneyAxisTest : public ::testing::TestWithParam<MoneyAxisCase> {};
 
@@ -84,6 +89,10 @@ struct DateTicksCase {
     std::vector<double> positions;
     std::vector<const char*> labels;
 };
+
+void PrintTo(const DateTicksCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChartDateTicksTest : public ::testing::TestWithParam<DateTicksCase> {};
 
@@ -148,6 +157,10 @@ struct FileNameCase {
     const char* expected;
 };
 
+void PrintTo(const FileNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SuggestedFileNameTest : public ::testing::TestWithParam<FileNameCase> {};
 
 TEST_P(SuggestedFileNameTest, NamesTheEntry) {
@@ -184,6 +197,10 @@ struct PagesCase {
     std::vector<std::pair<int, int>> pages;  // first row, row count
     const char* why;
 };
+
+void PrintTo(const PagesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SplitRowsIntoPagesTest : public ::testing::TestWithParam<PagesCase> {};
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 
 #include "main.hpp"
 #include "modal.hpp"
+#include "named_case.hpp"
 #include "report_painter.hpp"
 #include "schedule_export.hpp"
 #include "window_fixture.hpp"
@@ -155,6 +157,9 @@ protected:
         QString suggested;
     };
 
+    // The chooser that the program uses, the platform's file dialog.
+    const SaveFileNameChooser& savedChooserForTests() const { return savedChooser_; }
+
     QTemporaryDir folder;
     QString answer;
     std::vector<Question> asked;
@@ -249,6 +254,43 @@ TEST_F(Export, CtrlSSavesFromAnEditToo) {
     // The shortcut went to the window, not into the edit.
     EXPECT_EQ(window.EditInterest->text(), QStringLiteral("7"));
     EXPECT_TRUE(window.EditInterest->hasFocus());
+}
+
+// The real file dialog, as the program shows it: the user types a name
+// without an extension and presses Enter.
+TEST_F(Export, FileDialogAddsTheSuggestedExtension) {
+    const ScopedRegionalSettings region("en_US.UTF-8");
+    Calculate(kDefaultEntry);
+    FileNameChooser() = savedChooserForTests();
+    const QString typed = folder.filePath(QStringLiteral("my-loan"));
+    bool typedIntoDialog = false;
+    auto* poll = new QTimer(&window);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll, pollsLeft = 500]() mutable {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && !typedIntoDialog) {
+            typedIntoDialog = true;
+            poll->stop();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                dialog->reject();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+            // The first Enter may only close the list of completions that
+            // typing a path opens.
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible()) QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        } else if (--pollsLeft == 0) {
+            poll->stop();
+        }
+    });
+    poll->start();
+    QTest::keyClick(window.EditAmount, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(typedIntoDialog);
+    EXPECT_EQ(ReadFile(typed + QStringLiteral(".csv")), CommandLineCsv(kDefaultEntry, QStringLiteral("en_US.UTF-8")));
 }
 
 TEST_F(Export, CancellingTheFileDialogWritesNothing) {
