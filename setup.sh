@@ -21,6 +21,8 @@ packages=(
   "fonts-liberation2|fonts-liberation"
   # a real X server and window manager for the window's framing test
   xvfb openbox x11-utils
+  # reading back the exported PDF report in the tests
+  poppler-utils
   # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
   clang "libclang-rt-dev|libclang-rt-14-dev|libclang-common-14-dev"
   # the Debian package (cpack) and the checks of what it installs

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "computation.hpp"
+#include "csv.hpp"
 #include "entry.hpp"
 #include "floating_point.hpp"
 #include "locale_formats.hpp"
@@ -178,44 +179,29 @@ std::string PastLastYearMessage() {
     return "this schedule would run past the year " + std::to_string(kLastYear) + "; choose an earlier start";
 }
 
-// RFC 4180: a field with a comma, a quote or a line break is quoted, and its
-// quotes doubled.
-void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
+// One tab-separated line; the CSV records come from the core's writer, which
+// the window's Save As shares.
 template <std::size_t N>
-void AppendRecord(std::string& out, const std::array<std::string, N>& fields, bool csv) {
+void AppendLine(std::string& out, const std::array<std::string, N>& fields) {
     for (std::size_t index = 0; index < N; ++index) {
-        if (index > 0) out += csv ? ',' : '\t';
-        if (csv)
-            AppendCsvField(out, fields[index]);
-        else
-            out += fields[index];
+        if (index > 0) out += '\t';
+        out += fields[index];
     }
-    out += csv ? "\r\n" : "\n";
+    out += '\n';
 }
 
 std::string ScheduleOutput(const AmortizationSchedule& schedule, bool csv) {
-    LocaleFormats& formats = ProcessLocaleFormats();
+    const ScheduleTexts texts = MakeScheduleTexts(schedule, ProcessLocaleFormats());
+    if (csv) return ScheduleCsv(texts);
     std::string out;
-    out.reserve(64 * (schedule.Rows.size() + 8));
-    std::array<std::string, kScheduleColumnCount> headings;
+    out.reserve(64 * (texts.Rows.size() + 8));
+    ScheduleCellTexts headings;
     for (int column = 0; column < kScheduleColumnCount; ++column)
         headings[static_cast<std::size_t>(column)] = ScheduleColumnHeading(static_cast<ScheduleColumn>(column));
-    AppendRecord(out, headings, csv);
-    for (const ScheduleRow& row : schedule.Rows) AppendRecord(out, ScheduleRowTexts(row, formats), csv);
-    out += csv ? "\r\n" : "\n";
-    for (const std::string& line : ScheduleSummaryTexts(schedule, formats)) AppendRecord(out, std::array{line}, csv);
+    AppendLine(out, headings);
+    for (const ScheduleCellTexts& row : texts.Rows) AppendLine(out, row);
+    out += '\n';
+    for (const std::string& line : texts.Summary) AppendLine(out, std::array{line});
     return out;
 }
 

@@ -17,6 +17,7 @@
 #include "locale_formats.hpp"
 #include "message_box.hpp"
 #include "publisher.hpp"
+#include "shown_schedule.hpp"
 #include "texts.hpp"
 
 namespace quillaro {
@@ -161,6 +162,8 @@ TFormMain::TFormMain(QWidget* parent)
     SGResult = new ScheduleGrid(this);
     SGResult->setObjectName(QStringLiteral("SGResult"));
     SGResult->setGeometry(8, 200, 505, 401);
+    export_ = new ScheduleExport(this);
+    SGResult->addMenuCommands(export_->actions());
 
     // Names for screen readers, from the labels beside the controls; the
     // unit signs to the right of three edits describe them. One label stands
@@ -270,11 +273,14 @@ void TFormMain::ButtonCalculateClick() {
         rows.reserve(schedule.Rows.size());
         for (const ScheduleRow& row : schedule.Rows) rows.push_back(ScheduleRowTexts(row, formats));
         const auto summary = ScheduleSummaryTexts(schedule, formats);
+        const LoanTerms& terms = std::get<LoanTerms>(validated);
+        ShownSchedule shown{entry, terms, schedule, {rows, summary}, MakeReportFigures(terms, schedule, formats)};
 
         SGResult->cells().replaceRows(std::move(rows));
         AutoSizeLabel* const summaryLabels[] = {LabelTotalInterest, LabelTotalPrincipal, LabelTotalPeriod,
                                                 LabelPayment,       LabelStart,          LabelEnd};
         for (std::size_t line = 0; line < summary.size(); ++line) summaryLabels[line]->setText(FromUtf8(summary[line]));
+        export_->setSchedule(std::move(shown));
     } catch (...) {
         ShowMessage(QStringLiteral("Program Error"));
     }

@@ -13,6 +13,7 @@
 
 #include "controls.hpp"
 #include "desktop_centring.hpp"
+#include "schedule_export.hpp"
 #include "schedule_grid.hpp"
 
 namespace quillaro {
@@ -58,6 +59,10 @@ public slots:
     void BtnCloseClick();
     void ButtonCalculateClick();
     void Label4Click();
+
+private:
+    // Save As, Export PDF and Print of the schedule on display.
+    ScheduleExport* export_;
 };
 
 }  // namespace quillaro

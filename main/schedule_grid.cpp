@@ -172,6 +172,11 @@ void ScheduleGrid::copySelection() const {
     QGuiApplication::clipboard()->setText(SelectedCellsText(*cells_, selectionModel()->selection()));
 }
 
+void ScheduleGrid::addMenuCommands(const QList<QAction*>& commands) {
+    contextMenu_->addSeparator();
+    contextMenu_->addActions(commands);
+}
+
 void ScheduleGrid::contextMenuEvent(QContextMenuEvent* event) {
     copyAction_->setEnabled(selectionModel()->hasSelection());
     QPoint where = event->globalPos();

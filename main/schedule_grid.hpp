@@ -82,6 +82,9 @@ public:
     // nothing selected, the clipboard keeps what it held.
     void copySelection() const;
 
+    // Further commands for the context menu, below Copy and Select All.
+    void addMenuCommands(const QList<QAction*>& commands);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 

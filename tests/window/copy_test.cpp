@@ -187,7 +187,9 @@ TEST_F(GridCopy, ContextMenuOffersCopyAndSelectAll) {
         items << action->text();
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
-    EXPECT_EQ(items, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All")}));
+    // Below a separator, the commands that take the schedule elsewhere.
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QString(),
+                                  QStringLiteral("Save As…"), QStringLiteral("Export PDF…"), QStringLiteral("Print…")}));
 }
 
 TEST_F(GridCopy, ContextMenuCopyTakesTheRangeThatWasRightClicked) {
@@ -213,7 +215,7 @@ TEST_F(GridCopy, ContextMenuCopyIsDisabledWithNothingSelected) {
     QMenu* menu = ContextMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 6);
     EXPECT_FALSE(menu->actions()[0]->isEnabled());
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
 

@@ -1,0 +1,152 @@
+#include "shown_schedule.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "texts.hpp"
+
+namespace quillaro {
+
+namespace {
+
+constexpr int kMaxMoneySteps = 5;
+constexpr int kMaxDateTicks = 6;
+constexpr int kMonthsPerYear = 12;
+constexpr long double kSmallestMoneyStep = 0.01L;
+// Multiples of a power of ten that make round steps.
+constexpr long double kRoundSteps[] = {1.0L, 2.0L, 2.5L, 5.0L, 10.0L};
+// Steps of the date axis in months for loans of up to a year, and in years
+// beyond.
+constexpr int kMonthSteps[] = {1, 2, 3, 6};
+constexpr int kYearSteps[] = {1, 2, 5, 10, 20, 25, 50, 100};
+
+long double PowerOfTen(int exponent) {
+    long double power = 1.0L;
+    for (int step = 0; step < exponent; ++step) power *= 10.0L;
+    for (int step = 0; step > exponent; --step) power /= 10.0L;
+    return power;
+}
+
+bool IsFileNameSafe(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == ',' ||
+           c == '+' || c == '-';
+}
+
+std::string TwoDigits(int value) {
+    return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+}
+
+std::string FourDigits(int value) {
+    return TwoDigits(value / 100) + TwoDigits(value % 100);
+}
+
+}  // namespace
+
+std::array<std::string, kReportEntryLineCount> ReportEntryLines(const LoanTerms& terms, LocaleFormats& formats) {
+    const ScheduleMonth start{static_cast<std::uint16_t>(terms.StartCalendarYear),
+                              static_cast<std::uint16_t>(terms.StartCalendarMonth)};
+    return {
+        "Loan amount: " + FormatMoneyText(static_cast<double>(terms.Amount), formats),
+        "Loan length: " + FormatIntegerText(terms.LengthYears) + (terms.LengthYears == 1 ? " year" : " years"),
+        "Annual interest: " + FormatIntegerText(terms.InterestPercent) + " %",
+        std::string("Pay periodicity: ") + (terms.PaymentsPerYear == 1 ? "Annually" : "Monthly"),
+        "Loan Start: " + FormatMonthText(start, formats),
+    };
+}
+
+MoneyAxis ChartMoneyAxis(double largest, const LocaleFormats& formats) {
+    long double step = 1.0L;
+    long double top = 1.0L;
+    if (std::isfinite(largest) && largest > 0) {
+        const long double wanted = static_cast<long double>(largest) / kMaxMoneySteps;
+        const long double power = PowerOfTen(static_cast<int>(std::floor(std::log10(wanted))));
+        step = power * kRoundSteps[std::size(kRoundSteps) - 1];
+        for (const long double multiple : kRoundSteps) {
+            if (power * multiple >= wanted) {
+                step = power * multiple;
+                break;
+            }
+        }
+        step = std::max(step, kSmallestMoneyStep);
+        top = std::ceil(static_cast<long double>(largest) / step) * step;
+    }
+    MoneyAxis axis;
+    axis.Top = static_cast<double>(top);
+    const auto count = static_cast<int>(std::lround(top / step));
+    for (int mark = 0; mark <= count; ++mark) {
+        const auto value = static_cast<double>(step * mark);
+        axis.Ticks.push_back({value, FormatMoneyText(value, formats)});
+    }
+    return axis;
+}
+
+std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::int32_t paymentsPerYear,
+                                     LocaleFormats& formats) {
+    const auto rows = static_cast<int>(schedule.Rows.size());
+    std::vector<int> steps;
+    if (paymentsPerYear == kMonthsPerYear) steps.assign(std::begin(kMonthSteps), std::end(kMonthSteps));
+    for (const int years : kYearSteps) steps.push_back(years * std::max(paymentsPerYear, 1));
+    int step = steps.back();
+    for (const int candidate : steps) {
+        if ((rows + candidate - 1) / candidate <= kMaxDateTicks) {
+            step = candidate;
+            break;
+        }
+    }
+    std::vector<AxisTick> ticks;
+    for (int payment = 0; payment < rows; payment += step)
+        ticks.push_back({static_cast<double>(payment),
+                         FormatMonthText(schedule.Rows[static_cast<std::size_t>(payment)].PaymentDate, formats)});
+    return ticks;
+}
+
+double PaymentTotal(const ScheduleRow& row) {
+    return static_cast<double>(Extended(row.InterestPart) + Extended(row.PrincipalPart));
+}
+
+ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule, LocaleFormats& formats) {
+    ReportFigures figures;
+    figures.EntryLines = ReportEntryLines(terms, formats);
+    // The balance starts at the whole amount, before the first payment.
+    double largestBalance = static_cast<double>(terms.Amount);
+    double largestPayment = 0;
+    for (const ScheduleRow& row : schedule.Rows) {
+        largestBalance = std::max(largestBalance, row.RemainingBalance);
+        largestPayment = std::max(largestPayment, PaymentTotal(row));
+    }
+    figures.BalanceAxis = ChartMoneyAxis(largestBalance, formats);
+    figures.PaymentAxis = ChartMoneyAxis(largestPayment, formats);
+    figures.DateTicks = ChartDateTicks(schedule, terms.PaymentsPerYear, formats);
+    return figures;
+}
+
+std::string SuggestedFileName(const LoanEntry& entry, const LoanTerms& terms, std::string_view extension) {
+    std::string amount;
+    for (const char c : entry.AmountText) {
+        if (c == ' ' || c == '\t') continue;
+        amount += IsFileNameSafe(c) ? c : '_';
+    }
+    std::string name = "quillaro-" + amount + "-" + FormatIntegerText(terms.LengthYears) + "y-" +
+                       FormatIntegerText(terms.InterestPercent) + "pct-";
+    if (terms.PaymentsPerYear == 1) name += "annual-";
+    name += FourDigits(terms.StartCalendarYear) + "-" + TwoDigits(terms.StartCalendarMonth);
+    name += extension;
+    return name;
+}
+
+std::vector<ReportPageRows> SplitRowsIntoPages(int rowCount, int rowsOnFirstPage, int rowsPerPage) {
+    rowsOnFirstPage = std::max(rowsOnFirstPage, 0);
+    rowsPerPage = std::max(rowsPerPage, 1);
+    std::vector<ReportPageRows> pages;
+    int first = std::min(rowsOnFirstPage, std::max(rowCount, 0));
+    pages.push_back({0, first});
+    while (first < rowCount) {
+        const int count = std::min(rowsPerPage, rowCount - first);
+        pages.push_back({first, count});
+        first += count;
+    }
+    return pages;
+}
+
+}  // namespace quillaro

@@ -1,0 +1,279 @@
+// What the report and the file commands work out without a toolkit: the
+// chart's axes, the entry lines, the suggested file name, the rows of each
+// page, and the paper size of the region.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "paper_size.hpp"
+#include "shown_schedule.hpp"
+
+namespace quillaro {
+namespace {
+
+LocaleFormats DollarFormats() {
+    LocaleFormats formats;
+    formats.CurrencySymbol = "$";
+    return formats;
+}
+
+LoanTerms TermsOf(const LoanEntry& entry) {
+    const auto validated = ValidateLoanEntry(entry, ".");
+    if (const auto* failure = std::get_if<ValidationFailure>(&validated))
+        throw std::runtime_error("entry rejected: " + failure->Message);
+    return std::get<LoanTerms>(validated);
+}
+
+struct MoneyAxisCase {
+    const char* name;
+    double largest;
+    std::vector<const char*> labels;
+    const char* why;
+};
+
+void PrintTo(const MoneyAxisCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartMoneyAxisTest : public ::testing::TestWithParam<MoneyAxisCase> {};
+
+TEST_P(ChartMoneyAxisTest, ReachesTheLargestInRoundSteps) {
+    const MoneyAxis axis = ChartMoneyAxis(GetParam().largest, DollarFormats());
+    std::vector<std::string> labels;
+    for (const AxisTick& tick : axis.Ticks) labels.push_back(tick.Label);
+    EXPECT_EQ(labels, std::vector<std::string>(GetParam().labels.begin(), GetParam().labels.end())) << GetParam().why;
+    ASSERT_FALSE(axis.Ticks.empty());
+    EXPECT_EQ(axis.Ticks.front().Position, 0.0);
+    EXPECT_EQ(axis.Ticks.back().Position, axis.Top);
+    if (std::isfinite(GetParam().largest)) {
+        EXPECT_GE(axis.Top, GetParam().largest);
+    }
+}
+
+const MoneyAxisCase kMoneyAxisCases[] = {
+    {"DefaultAmount", 150000, {"$0.00", "$50,000.00", "$100,000.00", "$150,000.00"}, "a round largest is the top"},
+    {"DefaultPayment", 1741.6270, {"$0.00", "$500.00", "$1,000.00", "$1,500.00", "$2,000.00"}, "steps of 5 times 100"},
+    {"StepOfTwoAndAHalf",
+     110000,
+     {"$0.00", "$25,000.00", "$50,000.00", "$75,000.00", "$100,000.00", "$125,000.00"},
+     "22,000 a step wanted: 25,000 is the next round one"},
+    {"StepOfTwo",
+     9000,
+     {"$0.00", "$2,000.00", "$4,000.00", "$6,000.00", "$8,000.00", "$10,000.00"},
+     "1,800 a step wanted: 2,000"},
+    {"JustAboveAPowerOfTen",
+     1000.01,
+     {"$0.00", "$250.00", "$500.00", "$750.00", "$1,000.00", "$1,250.00"},
+     "one cent more needs one more step"},
+    {"BelowACent", 0.001, {"$0.00", "$0.01"}, "no step smaller than a cent"},
+    {"Zero", 0, {"$0.00", "$1.00"}, "an empty chart still has an axis"},
+    {"NotANumber", std::numeric_limits<double>::quiet_NaN(), {"$0.00", "$1.00"}, "never a loop without end"},
+    {"Infinite", std::numeric_limits<double>::infinity(), {"$0.00", "$1.00"}, "never a loop without end"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Largest, ChartMoneyAxisTest, ::testing::ValuesIn(kMoneyAxisCases),
+                         [](const ::testing::TestParamInfo<MoneyAxisCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct DateTicksCase {
+    const char* name;
+    const char* years;
+    int periodIndex;
+    std::vector<double> positions;
+    std::vector<const char*> labels;
+};
+
+void PrintTo(const DateTicksCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChartDateTicksTest : public ::testing::TestWithParam<DateTicksCase> {};
+
+TEST_P(ChartDateTicksTest, MarkTheFirstPaymentAndThenRoundIntervals) {
+    LocaleFormats formats = DollarFormats();
+    const LoanTerms terms = TermsOf({"150000", GetParam().years, "7", GetParam().periodIndex, 0, "2024"});
+    const std::vector<AxisTick> ticks = ChartDateTicks(ComputeSchedule(terms), terms.PaymentsPerYear, formats);
+    std::vector<double> positions;
+    std::vector<std::string> labels;
+    for (const AxisTick& tick : ticks) {
+        positions.push_back(tick.Position);
+        labels.push_back(tick.Label);
+    }
+    EXPECT_EQ(positions, GetParam().positions);
+    EXPECT_EQ(labels, std::vector<std::string>(GetParam().labels.begin(), GetParam().labels.end()));
+}
+
+const DateTicksCase kDateTicksCases[] = {
+    {"OneYearMonthly",
+     "1",
+     0,
+     {0, 2, 4, 6, 8, 10},
+     {"Jan, 2024", "Mar, 2024", "May, 2024", "Jul, 2024", "Sep, 2024", "Nov, 2024"}},
+    {"TenYearsMonthly",
+     "10",
+     0,
+     {0, 24, 48, 72, 96},
+     {"Jan, 2024", "Jan, 2026", "Jan, 2028", "Jan, 2030", "Jan, 2032"}},
+    {"HundredYearsMonthly",
+     "100",
+     0,
+     {0, 240, 480, 720, 960},
+     {"Jan, 2024", "Jan, 2044", "Jan, 2064", "Jan, 2084", "Jan, 2104"}},
+    {"OneYearAnnually", "1", 1, {0}, {"Jan, 2024"}},
+    {"TenYearsAnnually", "10", 1, {0, 2, 4, 6, 8}, {"Jan, 2024", "Jan, 2026", "Jan, 2028", "Jan, 2030", "Jan, 2032"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loans, ChartDateTicksTest, ::testing::ValuesIn(kDateTicksCases),
+                         [](const ::testing::TestParamInfo<DateTicksCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ReportEntryLines, StateTheEntryAsCalculatedInTheRegionalFormats) {
+    LocaleFormats formats;
+    formats.CurrencySymbol = "€";
+    formats.PositiveCurrencyLayout = 3;
+    formats.GroupSeparator = ".";
+    formats.DecimalMark = ",";
+    formats.MonthAbbreviations[2] = "Mär";
+    const auto lines = ReportEntryLines(TermsOf({"150000.5", "$1", "0x7", 1, 2, "2026"}), formats);
+    EXPECT_EQ(lines[0], "Loan amount: 150.000,50 €");
+    EXPECT_EQ(lines[1], "Loan length: 1 year");
+    EXPECT_EQ(lines[2], "Annual interest: 7 %");
+    EXPECT_EQ(lines[3], "Pay periodicity: Annually");
+    EXPECT_EQ(lines[4], "Loan Start: Mär, 2026");
+}
+
+struct FileNameCase {
+    const char* name;
+    LoanEntry entry;
+    const char* extension;
+    const char* expected;
+};
+
+void PrintTo(const FileNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SuggestedFileNameTest : public ::testing::TestWithParam<FileNameCase> {};
+
+TEST_P(SuggestedFileNameTest, NamesTheEntry) {
+    const LoanEntry& entry = GetParam().entry;
+    EXPECT_EQ(SuggestedFileName(entry, TermsOf(entry), GetParam().extension), GetParam().expected);
+}
+
+const FileNameCase kFileNameCases[] = {
+    {"Default", {"150000", "10", "7", 0, 11, "2026"}, ".csv", "quillaro-150000-10y-7pct-2026-12.csv"},
+    {"Pdf", {"150000", "10", "7", 0, 11, "2026"}, ".pdf", "quillaro-150000-10y-7pct-2026-12.pdf"},
+    {"Annual", {"150000", "10", "7", 1, 0, "2024"}, ".csv", "quillaro-150000-10y-7pct-annual-2024-01.csv"},
+    {"BlanksDropped", {"  1.5e5 ", " 10", "  7", 0, 0, "2024"}, ".csv", "quillaro-1.5e5-10y-7pct-2024-01.csv"},
+    {"HexCountsAsTheirValue", {"150000", "$A", "0x10", 0, 0, "2024"}, ".csv", "quillaro-150000-10y-16pct-2024-01.csv"},
+    {"EarlyYearInFourDigits", {"1", "1", "1", 0, 0, "$64"}, ".csv", "quillaro-1-1y-1pct-0100-01.csv"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, SuggestedFileNameTest, ::testing::ValuesIn(kFileNameCases),
+                         [](const ::testing::TestParamInfo<FileNameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(SuggestedFileName, ReplacesWhatAFileNameShouldNotHold) {
+    LoanEntry entry{"150000", "10", "7", 0, 0, "2024"};
+    const LoanTerms terms = TermsOf(entry);
+    entry.AmountText = "1/5\\0:*";  // as if typed; the terms come from a valid one
+    EXPECT_EQ(SuggestedFileName(entry, terms, ".csv"), "quillaro-1_5_0__-10y-7pct-2024-01.csv");
+}
+
+struct PagesCase {
+    const char* name;
+    int rows;
+    int onFirstPage;
+    int perPage;
+    std::vector<std::pair<int, int>> pages;  // first row, row count
+    const char* why;
+};
+
+void PrintTo(const PagesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SplitRowsIntoPagesTest : public ::testing::TestWithParam<PagesCase> {};
+
+TEST_P(SplitRowsIntoPagesTest, PutsEveryRowOnExactlyOnePageInOrder) {
+    std::vector<std::pair<int, int>> pages;
+    for (const ReportPageRows& page : SplitRowsIntoPages(GetParam().rows, GetParam().onFirstPage, GetParam().perPage))
+        pages.emplace_back(page.FirstRow, page.RowCount);
+    EXPECT_EQ(pages, GetParam().pages) << GetParam().why;
+}
+
+const PagesCase kPagesCases[] = {
+    {"AllOnTheFirstPage", 12, 20, 50, {{0, 12}}, "no empty second page"},
+    {"FirstPageExactlyFull", 20, 20, 50, {{0, 20}}, "no empty second page"},
+    {"OneRowOver", 21, 20, 50, {{0, 20}, {20, 1}}, "the last row gets its page"},
+    {"LongestSchedule",
+     1200,
+     20,
+     50,
+     {{0, 20},   {20, 50},  {70, 50},  {120, 50},  {170, 50},  {220, 50},  {270, 50}, {320, 50}, {370, 50},
+      {420, 50}, {470, 50}, {520, 50}, {570, 50},  {620, 50},  {670, 50},  {720, 50}, {770, 50}, {820, 50},
+      {870, 50}, {920, 50}, {970, 50}, {1020, 50}, {1070, 50}, {1120, 50}, {1170, 30}},
+     "1,180 rows after the first page"},
+    {"FirstPageHasNoRoom", 3, 0, 50, {{0, 0}, {0, 3}}, "the table starts on the second page"},
+    {"FirstPageRoomBelowZero", 3, -4, 50, {{0, 0}, {0, 3}}, "a chart taller than the page"},
+    {"PagesTooSmallForARow", 2, 0, 0, {{0, 0}, {0, 1}, {1, 1}}, "never an endless run of empty pages"},
+    {"NoRows", 0, 20, 50, {{0, 0}}, "the first page is always there"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Splits, SplitRowsIntoPagesTest, ::testing::ValuesIn(kPagesCases),
+                         [](const ::testing::TestParamInfo<PagesCase>& info) { return std::string(info.param.name); });
+
+TEST(PaperSizeFromMillimetres, LetterOnlyForLetter) {
+    EXPECT_EQ(PaperSizeFromMillimetres(279, 216), PaperSize::Letter);
+    EXPECT_EQ(PaperSizeFromMillimetres(297, 210), PaperSize::A4);
+    EXPECT_EQ(PaperSizeFromMillimetres(216, 279), PaperSize::A4);  // height and width apart
+    EXPECT_EQ(PaperSizeFromMillimetres(356, 216), PaperSize::A4);  // legal: not offered
+    EXPECT_EQ(PaperSizeFromMillimetres(0, 0), PaperSize::A4);
+}
+
+// LC_ALL for the test's lifetime, put back afterwards.
+class ScopedLocaleVariable {
+public:
+    explicit ScopedLocaleVariable(const char* value) {
+        if (const char* saved = std::getenv("LC_ALL")) saved_ = saved;
+        setenv("LC_ALL", value, 1);
+    }
+    ~ScopedLocaleVariable() {
+        if (saved_.empty())
+            unsetenv("LC_ALL");
+        else
+            setenv("LC_ALL", saved_.c_str(), 1);
+    }
+    ScopedLocaleVariable(const ScopedLocaleVariable&) = delete;
+    ScopedLocaleVariable& operator=(const ScopedLocaleVariable&) = delete;
+
+private:
+    std::string saved_;
+};
+
+TEST(RegionalPaperSize, FollowsTheRegion) {
+    const std::pair<const char*, PaperSize> regions[] = {
+        {"en_US.UTF-8", PaperSize::Letter},
+        {"en_CA.UTF-8", PaperSize::Letter},
+        {"de_DE.UTF-8", PaperSize::A4},
+        {"en_GB.UTF-8", PaperSize::A4},
+        {"C", PaperSize::A4},
+        {"xx_NOWHERE", PaperSize::A4},
+    };
+    for (const auto& [region, paper] : regions) {
+        const ScopedLocaleVariable setting(region);
+        EXPECT_EQ(RegionalPaperSize(), paper) << region;
+    }
+}
+
+}  // namespace
+}  // namespace quillaro
