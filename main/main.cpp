@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QStringList>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -268,19 +269,21 @@ void TFormMain::ButtonCalculateClick() {
             return;
         }
 
-        const AmortizationSchedule schedule = ComputeSchedule(std::get<LoanTerms>(validated));
+        const LoanTerms& terms = std::get<LoanTerms>(validated);
+        AmortizationSchedule schedule = ComputeSchedule(terms);
         std::vector<ScheduleGridRow> rows;
         rows.reserve(schedule.Rows.size());
         for (const ScheduleRow& row : schedule.Rows) rows.push_back(ScheduleRowTexts(row, formats));
         const auto summary = ScheduleSummaryTexts(schedule, formats);
-        const LoanTerms& terms = std::get<LoanTerms>(validated);
-        ShownSchedule shown{entry, terms, schedule, {rows, summary}, MakeReportFigures(terms, schedule, formats)};
+        // The grid shows the very rows that the export commands keep.
+        const auto shown = std::make_shared<const ShownSchedule>(
+            ShownSchedule{entry, terms, std::move(schedule), {std::move(rows), summary}, formats});
 
-        SGResult->cells().replaceRows(std::move(rows));
+        SGResult->cells().replaceRows(std::shared_ptr<const std::vector<ScheduleGridRow>>(shown, &shown->Texts.Rows));
         AutoSizeLabel* const summaryLabels[] = {LabelTotalInterest, LabelTotalPrincipal, LabelTotalPeriod,
                                                 LabelPayment,       LabelStart,          LabelEnd};
         for (std::size_t line = 0; line < summary.size(); ++line) summaryLabels[line]->setText(FromUtf8(summary[line]));
-        export_->setSchedule(std::move(shown));
+        export_->setSchedule(shown);
     } catch (...) {
         ShowMessage(QStringLiteral("Program Error"));
     }

@@ -83,7 +83,8 @@ private:
     qreal dotsPerPoint_;
 };
 
-void PaintHeader(ReportCanvas& canvas, const ShownSchedule& shown, const QRectF& header) {
+void PaintHeader(ReportCanvas& canvas, const ShownSchedule& shown, const ReportFigures& figures,
+                 const QRectF& header) {
     QPainter& painter = canvas.painter();
     painter.setPen(Qt::black);
     const QFont title = canvas.Font(kTitleSize, true);
@@ -95,9 +96,8 @@ void PaintHeader(ReportCanvas& canvas, const ShownSchedule& shown, const QRectF&
     painter.setFont(text);
     const qreal ascent = canvas.Metrics(text).ascent();
     const qreal top = header.top() + kTitleHeight;
-    for (std::size_t line = 0; line < shown.Report.EntryLines.size(); ++line)
-        painter.drawText(QPointF(header.left(), top + line * kLineHeight + ascent),
-                         FromUtf8(shown.Report.EntryLines[line]));
+    for (std::size_t line = 0; line < figures.EntryLines.size(); ++line)
+        painter.drawText(QPointF(header.left(), top + line * kLineHeight + ascent), FromUtf8(figures.EntryLines[line]));
     const qreal summaryLeft = header.left() + header.width() / 2;
     for (std::size_t line = 0; line < shown.Texts.Summary.size(); ++line)
         painter.drawText(QPointF(summaryLeft, top + line * kLineHeight + ascent), FromUtf8(shown.Texts.Summary[line]));
@@ -207,8 +207,7 @@ void PaintLegend(ReportCanvas& canvas, const QRectF& chart, const QFont& font) {
     painter.setBrush(Qt::NoBrush);
 }
 
-void PaintChart(ReportCanvas& canvas, const ShownSchedule& shown, const QRectF& chart) {
-    const ReportFigures& figures = shown.Report;
+void PaintChart(ReportCanvas& canvas, const ShownSchedule& shown, const ReportFigures& figures, const QRectF& chart) {
     const QFont axisFont = canvas.Font(kAxisSize);
     const QFontMetricsF metrics = canvas.Metrics(axisFont);
     const qreal labelWidth =
@@ -324,8 +323,10 @@ bool PaintReportPages(const ShownSchedule& shown, const QSizeF& area, QPainter& 
         canvas.BeginPage();
         qreal tableTop = 0;
         if (index == 0) {
-            PaintHeader(canvas, shown, layout.Header);
-            PaintChart(canvas, shown, layout.Chart);
+            LocaleFormats formats = shown.Formats;
+            const ReportFigures figures = MakeReportFigures(shown.Terms, shown.Schedule, formats);
+            PaintHeader(canvas, shown, figures, layout.Header);
+            PaintChart(canvas, shown, figures, layout.Chart);
             tableTop = layout.TableTop;
         }
         if (pages[static_cast<std::size_t>(index)].RowCount > 0)

@@ -95,8 +95,8 @@ ScheduleExport::ScheduleExport(QWidget* window)
     connect(print_, &QAction::triggered, this, &ScheduleExport::print);
 }
 
-void ScheduleExport::setSchedule(ShownSchedule shown) {
-    shown_ = std::make_shared<const ShownSchedule>(std::move(shown));
+void ScheduleExport::setSchedule(std::shared_ptr<const ShownSchedule> shown) {
+    shown_ = std::move(shown);
     for (QAction* action : actions()) action->setEnabled(true);
 }
 

@@ -40,7 +40,7 @@ public:
     QList<QAction*> actions() const { return {saveAs_, exportPdf_, print_}; }
 
     // The schedule now on display; the commands become available.
-    void setSchedule(ShownSchedule shown);
+    void setSchedule(std::shared_ptr<const ShownSchedule> shown);
 
 public slots:
     void saveAs();

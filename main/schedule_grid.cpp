@@ -25,10 +25,11 @@ void DrawCellText(QPainter* painter, const QRect& cell, const QString& text) {
 
 }  // namespace
 
-ScheduleGridModel::ScheduleGridModel(QObject* parent) : QAbstractTableModel(parent), rows_(kInitialRowCount) {}
+ScheduleGridModel::ScheduleGridModel(QObject* parent)
+    : QAbstractTableModel(parent), rows_(std::make_shared<const std::vector<ScheduleGridRow>>(kInitialRowCount)) {}
 
 int ScheduleGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_->size());
 }
 
 int ScheduleGridModel::columnCount(const QModelIndex& parent) const {
@@ -37,7 +38,7 @@ int ScheduleGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) return {};
-    const std::string& text = rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+    const std::string& text = (*rows_)[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -58,6 +59,10 @@ void ScheduleGridModel::setHeading(int column, const QString& text) {
 }
 
 void ScheduleGridModel::replaceRows(std::vector<ScheduleGridRow> rows) {
+    replaceRows(std::make_shared<const std::vector<ScheduleGridRow>>(std::move(rows)));
+}
+
+void ScheduleGridModel::replaceRows(std::shared_ptr<const std::vector<ScheduleGridRow>> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();

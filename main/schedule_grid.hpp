@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,13 @@ public:
     void setHeading(int column, const QString& text);
     // One reset for the whole schedule: the view rebuilds once, not per row.
     void replaceRows(std::vector<ScheduleGridRow> rows);
+    // The same, for rows that the window also keeps elsewhere (for export):
+    // shared, not copied.
+    void replaceRows(std::shared_ptr<const std::vector<ScheduleGridRow>> rows);
 
 private:
     std::array<QString, kScheduleGridColumnCount> headings_;
-    std::vector<ScheduleGridRow> rows_;
+    std::shared_ptr<const std::vector<ScheduleGridRow>> rows_;
 };
 
 // Cell texts start 2 pixels in from the left edge and 2 down from the top,

@@ -45,7 +45,9 @@ struct ShownSchedule {
     LoanTerms Terms;
     AmortizationSchedule Schedule;
     ScheduleTexts Texts;
-    ReportFigures Report;
+    // The regional formats of the calculation, for the report's figures:
+    // those are made only when a report is, so Calculate stays quick.
+    LocaleFormats Formats;
 };
 
 // The entry as the report states it: amount, length, interest, pay

@@ -27,8 +27,7 @@ quillaro::ShownSchedule LargestSchedule() {
     const auto terms = std::get<quillaro::LoanTerms>(quillaro::ValidateLoanEntry(entry, formats.DecimalMark));
     const auto schedule = quillaro::ComputeSchedule(terms);
     quillaro::ScheduleTexts texts = quillaro::MakeScheduleTexts(schedule, formats);
-    quillaro::ReportFigures figures = quillaro::MakeReportFigures(terms, schedule, formats);
-    return {entry, terms, schedule, std::move(texts), std::move(figures)};
+    return {entry, terms, schedule, std::move(texts), formats};
 }
 
 const QPageLayout kA4(QPageSize(QPageSize::A4), QPageLayout::Portrait,
