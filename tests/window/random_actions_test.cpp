@@ -798,6 +798,15 @@ private:
     int savedKeyboardInterval_ = 0;
 };
 
+// The offscreen platform says for every popup and box that it cannot raise
+// a window or grab the keyboard; thousands of those lines would bury the
+// walk's own. Every other message passes.
+QtMessageHandler gPassOn = nullptr;
+void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    gPassOn(type, context, message);
+}
+
 std::optional<std::uint64_t> EnvironmentNumber(const char* name) {
     bool ok = false;
     const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
@@ -810,6 +819,7 @@ TEST(RandomActions, KeepTheWindowsPromisesAfterEveryAction) {
     const std::uint64_t maxActions = EnvironmentNumber("QUILLARO_RANDOM_ACTIONS").value_or(UINT64_MAX);
     std::cout << "random actions: seed " << seed << " (replay with QUILLARO_RANDOM_SEED=" << seed << ")" << std::endl;
 
+    gPassOn = qInstallMessageHandler(DropOffscreenNotices);
     const LocaleFormats savedFormats = ProcessLocaleFormats();
     TFormMain window;
     window.show();
@@ -825,6 +835,7 @@ TEST(RandomActions, KeepTheWindowsPromisesAfterEveryAction) {
         held = walk.Step();
     walk.Finish();
     ProcessLocaleFormats() = savedFormats;
+    qInstallMessageHandler(gPassOn);
 
     std::cout << "random actions: " << walk.Count() << " actions in " << clock.elapsed() / 1000.0 << " s, seed "
               << seed << "\n  ";
