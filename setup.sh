@@ -67,6 +67,16 @@ if [ "$mode" = test ]; then
     cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLARO_SOFT_EXTENDED=ON -DQUILLARO_WINDOW=OFF
   cmake --build build-soft --parallel "$jobs"
   ctest --test-dir build-soft --output-on-failure --parallel "$jobs"
+  # The window once more, built with AddressSanitizer and UBSan: its suite,
+  # then a minute of random actions through it.
+  [ -f build-sanitize/CMakeCache.txt ] ||
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLARO_SANITIZE=ON \
+      -DQUILLARO_BENCHMARKS=OFF -DQUILLARO_SANITIZED_TESTS=OFF
+  cmake --build build-sanitize --parallel "$jobs" \
+    --target quillaro_window_tests quillaro_high_density_tests quillaro_random_actions_tests
+  ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" -R '^window\.' -E random_actions
+  # In full, so that the log shows the walk's seed and its number of actions.
+  ctest --test-dir build-sanitize --verbose -R '^window\.random_actions$'
   exec fuzz/run.sh "$PWD/build/fuzz" 30
 fi
 

@@ -206,6 +206,11 @@ TEST_F(AccessibleWindow, GridTableGivesTheHeadingsAndTheCellTextsOfTheCalculatio
         ASSERT_EQ(headers.size(), 1);
         EXPECT_EQ(headers[0]->role(), QAccessible::ColumnHeader);
         EXPECT_EQ(Utf8(headers[0]->text(QAccessible::Name)), Utf8(headings[column]));
+        // Qt 6.4 makes new header cells for every call and leaves them to the
+        // caller; given to the cache and deleted from it, they are freed
+        // whether or not a Qt version keeps them there itself.
+        for (QAccessibleInterface* header : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
     }
 }
 
