@@ -710,9 +710,18 @@ private:
                       Grid().model()->rowCount() * Grid().model()->columnCount(),
                   "Select All did not select every cell");
         } else {
-            // A click on an empty corner of the window closes it.
-            QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {},
-                              QPoint(window_.width() - 4, window_.height() - 4));
+            // A click on an empty corner of the window closes it; a corner
+            // that the menu covers would press one of its items instead.
+            const QPoint corners[] = {{window_.width() - 4, window_.height() - 4},
+                                      {window_.width() - 4, 4},
+                                      {4, 4}};
+            const auto uncovered = std::find_if(std::begin(corners), std::end(corners), [&](const QPoint& corner) {
+                return !menu->geometry().contains(window_.mapToGlobal(corner));
+            });
+            if (uncovered != std::end(corners))
+                QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, *uncovered);
+            else
+                QTest::keyClick(menu, Qt::Key_Escape);
         }
         Check(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000), "the context menu stayed open");
         ActivateAfterPopup();
