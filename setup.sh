@@ -19,6 +19,8 @@ packages=(
   locales-all fonts-dejavu-core
   # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
   clang "libclang-rt-dev|libclang-rt-14-dev|libclang-common-14-dev"
+  # the ARM64 build, its tests run under emulation
+  g++-aarch64-linux-gnu "qemu-user|qemu-user-static" googletest
 )
 
 installed() {
@@ -59,6 +61,15 @@ if [ "$mode" = test ]; then
     cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLARO_SOFT_EXTENDED=ON -DQUILLARO_WINDOW=OFF
   cmake --build build-soft --parallel "$jobs"
   ctest --test-dir build-soft --output-on-failure --parallel "$jobs"
+  # The core built for ARM64, its tests run under qemu, and its
+  # quillaro-schedule compared byte for byte with this machine's.
+  arm64_start=$SECONDS
+  [ -f build-arm64/CMakeCache.txt ] ||
+    cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+      -DQUILLARO_WINDOW=OFF -DQUILLARO_HOST_SCHEDULE="$PWD/build/cli/quillaro-schedule"
+  cmake --build build-arm64 --parallel "$jobs"
+  ctest --test-dir build-arm64 --output-on-failure --parallel "$jobs"
+  echo "ARM64 build and tests: $((SECONDS - arm64_start)) s"
   exec fuzz/run.sh "$PWD/build/fuzz" 30
 fi
 
