@@ -53,9 +53,9 @@ public:
 
     // One step on two doubles, rounded to extended and then held as double:
     // the same bits as static_cast<double>(SoftExtended(a) * SoftExtended(b))
-    // and so on, without building the extended value where both operands
-    // and the result are normal doubles and the operands of a sum lie at
-    // most 63 binary places apart.
+    // and so on, without building the extended value where the operands
+    // are normal doubles well inside their range (and those of a sum at most
+    // 63 binary places apart) and the result is a normal double.
     static double DoubleProduct(double a, double b) noexcept;
     static double DoubleSum(double a, double b) noexcept;
     static double DoubleDifference(double a, double b) noexcept;
