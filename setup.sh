@@ -27,6 +27,8 @@ packages=(
   clang "libclang-rt-dev|libclang-rt-14-dev|libclang-common-14-dev"
   # the Debian package (cpack) and the checks of what it installs
   dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
+  # the ARM64 build, its tests run under emulation
+  g++-aarch64-linux-gnu "qemu-user|qemu-user-static" googletest
 )
 
 installed() {
@@ -77,6 +79,15 @@ if [ "$mode" = test ]; then
   ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" -R '^window\.' -E random_actions
   # In full, so that the log shows the walk's seed and its number of actions.
   ctest --test-dir build-sanitize --verbose -R '^window\.random_actions$'
+  # The core built for ARM64, its tests run under qemu, and its
+  # quillaro-schedule compared byte for byte with this machine's.
+  arm64_start=$SECONDS
+  [ -f build-arm64/CMakeCache.txt ] ||
+    cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+      -DQUILLARO_WINDOW=OFF -DQUILLARO_HOST_SCHEDULE="$PWD/build/cli/quillaro-schedule"
+  cmake --build build-arm64 --parallel "$jobs"
+  ctest --test-dir build-arm64 --output-on-failure --parallel "$jobs"
+  echo "ARM64 build and tests: $((SECONDS - arm64_start)) s"
   exec fuzz/run.sh "$PWD/build/fuzz" 30
 fi
 

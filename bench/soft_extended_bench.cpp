@@ -4,6 +4,11 @@
 // baseline is that other long double, and the ratio says little.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "computation_generic.hpp"
 #include "ratio_reporter.hpp"
 
@@ -23,12 +28,18 @@ template <class Number>
 void Schedule(benchmark::State& state) {
     const quillaro::LoanTerms terms = LargestTerms();
     Number amount(150000);
+    std::size_t rows = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(amount);
         auto schedule = quillaro::ComputeScheduleIn(terms, amount);
+        rows = schedule.Rows.size();
         benchmark::DoNotOptimize(schedule.Rows.data());
         benchmark::ClobberMemory();
     }
+    // CPU time per row, so that machines can be compared as well.
+    state.counters["per_row"] = benchmark::Counter(static_cast<double>(rows),
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
 
 void SoftExtendedSchedule(benchmark::State& state) { Schedule<quillaro::SoftExtended>(state); }
@@ -39,5 +50,15 @@ BENCHMARK(NativeExtendedSchedule);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return quillaro::bench::RunWithRatio(argc, argv, "SoftExtendedSchedule", "NativeExtendedSchedule", 3.0);
+    // Repetitions of the two alternate, unless told otherwise, so that a
+    // spell of load from elsewhere weighs on both sides of the ratio.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(arguments.begin(), arguments.end(), [](const char* argument) {
+            return std::string_view(argument).starts_with("--benchmark_enable_random_interleaving");
+        }))
+        arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    return quillaro::bench::RunWithRatio(count, arguments.data(), "SoftExtendedSchedule", "NativeExtendedSchedule",
+                                         3.0);
 }

@@ -46,9 +46,11 @@ struct DoubleSteps {
 
 template <>
 struct DoubleSteps<SoftExtended> {
-    static double Product(double a, double b) { return SoftExtended::DoubleProduct(a, b); }
-    static double Sum(double a, double b) { return SoftExtended::DoubleSum(a, b); }
-    static double Difference(double a, double b) { return SoftExtended::DoubleDifference(a, b); }
+    [[gnu::always_inline]] static double Product(double a, double b) { return SoftExtended::DoubleProduct(a, b); }
+    [[gnu::always_inline]] static double Sum(double a, double b) { return SoftExtended::DoubleSum(a, b); }
+    [[gnu::always_inline]] static double Difference(double a, double b) {
+        return SoftExtended::DoubleDifference(a, b);
+    }
 };
 
 ScheduleMonth MonthOf(std::int32_t year, std::int32_t month) {

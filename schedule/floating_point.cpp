@@ -5,6 +5,9 @@
 #if defined(__i386__) || defined(__x86_64__)
 #include <fpu_control.h>
 #define QUILLARO_X87_CONTROL_WORD 1
+#elif defined(__aarch64__)
+#include <fpu_control.h>
+#define QUILLARO_ARM64_CONTROL_REGISTER 1
 #endif
 
 namespace quillaro {
@@ -22,6 +25,20 @@ fpu_control_t ControlWord() {
 }
 #endif
 
+#if defined(QUILLARO_ARM64_CONTROL_REGISTER)
+// The FPCR's rounding mode (RMode, bits 23-22: zero is to nearest) and
+// flush-to-zero (FZ, bit 24), which would turn subnormal results and
+// operands of the conversions into zeros.
+constexpr fpu_control_t kFlushToZero = fpu_control_t{1} << 24;
+constexpr fpu_control_t kRoundingAndFlush = _FPU_FPCR_RM_MASK | kFlushToZero;
+
+fpu_control_t ControlRegister() {
+    fpu_control_t value;
+    _FPU_GETCW(value);
+    return value;
+}
+#endif
+
 }  // namespace
 
 void EstablishFloatingPointSettings() {
@@ -29,6 +46,9 @@ void EstablishFloatingPointSettings() {
 #if defined(QUILLARO_X87_CONTROL_WORD)
     fpu_control_t word = (ControlWord() & ~kPrecisionAndRounding) | kExtendedToNearest;
     _FPU_SETCW(word);
+#elif defined(QUILLARO_ARM64_CONTROL_REGISTER)
+    fpu_control_t value = ControlRegister() & ~kRoundingAndFlush;
+    _FPU_SETCW(value);
 #endif
 }
 
@@ -36,6 +56,8 @@ bool FloatingPointSettingsInPlace() {
     if (std::fegetround() != FE_TONEAREST) return false;
 #if defined(QUILLARO_X87_CONTROL_WORD)
     if ((ControlWord() & kPrecisionAndRounding) != kExtendedToNearest) return false;
+#elif defined(QUILLARO_ARM64_CONTROL_REGISTER)
+    if ((ControlRegister() & kRoundingAndFlush) != 0) return false;
 #endif
     return true;
 }

@@ -1,6 +1,7 @@
 // The process's floating-point settings that the money arithmetic relies on:
 // every operation rounded to nearest, ties to even, and on the x87 unit to
-// the full 64-bit significand.
+// the full 64-bit significand; on ARM64 with subnormals kept (no flush to
+// zero).
 #pragma once
 
 namespace quillaro {

@@ -212,6 +212,15 @@ SoftExtended SoftExtended::Quotient(const SoftExtended& a, const SoftExtended& b
     return Round(negative, (static_cast<SoftUInt128>(high) << 64) | low, exponent, sticky);
 }
 
+// Out of line on purpose: see the shortcuts in the header.
+[[gnu::noinline]] double SoftExtended::GeneralDoubleProduct(double a, double b) noexcept {
+    return static_cast<double>(SoftExtended(a) * SoftExtended(b));
+}
+
+[[gnu::noinline]] double SoftExtended::GeneralDoubleSum(double a, double b) noexcept {
+    return static_cast<double>(SoftExtended(a) + SoftExtended(b));
+}
+
 SoftExtended::SoftExtended(long double value) noexcept {
     if constexpr (kNativeIsX87) {
         std::memcpy(&significand_, &value, sizeof significand_);

@@ -53,11 +53,12 @@ public:
 
     // One step on two doubles, rounded to extended and then held as double:
     // the same bits as static_cast<double>(SoftExtended(a) * SoftExtended(b))
-    // and so on, without building the extended value where the exact result
-    // fits in 128 bits and lands among the normal doubles.
+    // and so on, without building the extended value where the operands
+    // are normal doubles well inside their range (and those of a sum at most
+    // 63 binary places apart) and the result is a normal double.
     static double DoubleProduct(double a, double b) noexcept;
     static double DoubleSum(double a, double b) noexcept;
-    static double DoubleDifference(double a, double b) noexcept { return DoubleSum(a, -b); }
+    static double DoubleDifference(double a, double b) noexcept;
 
     static constexpr SoftExtended FromFields(bool negative, std::uint16_t biasedExponent,
                                              std::uint64_t significand) noexcept {
@@ -146,6 +147,9 @@ private:
     static SoftExtended SpecialSum(const SoftExtended& a, const SoftExtended& b) noexcept;
     static SoftExtended SpecialProduct(const SoftExtended& a, const SoftExtended& b) noexcept;
     static SoftExtended SpecialQuotient(const SoftExtended& a, const SoftExtended& b) noexcept;
+    // The rows' steps where their shortcut does not apply.
+    static double GeneralDoubleProduct(double a, double b) noexcept;
+    static double GeneralDoubleSum(double a, double b) noexcept;
 
     std::uint64_t significand_ = 0;
     std::uint16_t signExponent_ = 0;
@@ -353,101 +357,145 @@ inline double SoftExtended::ToDouble() const noexcept {
 
 namespace soft_extended_detail {
 
-// A finite, normal, non-zero double as significand * 2^exponent, the
-// significand with its leading bit 52 set.
-struct DoubleParts {
-    bool negative;
-    int exponent;
-    std::uint64_t significand;
-};
+// The rows' steps below decide with arithmetic rather than branches where
+// the data decides: whether a result rounds up is as good as random, and a
+// mispredicted branch costs more than the whole step. The branches left pick
+// a path by the operands' classes, which stay the same row after row. What
+// the shortcut does not cover goes to the general path, kept out of line so
+// that it does not weigh on the common one.
 
-inline bool NormalParts(double value, DoubleParts& parts) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const auto field = static_cast<int>((bits >> 52) & 0x7ff);
-    if (field == 0 || field == 0x7ff) return false;
-    parts.negative = (bits >> 63) != 0;
-    parts.exponent = field - 1023 - 52;
-    parts.significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+// The biased exponent field of a double.
+inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) & 0x7ff; }
+
+// The exact value kept.below * 2^(e - 63), kept with its bit 63 set, where
+// field = e + 1023 is the result's exponent field before any carry, 1 to
+// 2045 (a carry may reach 2046, never infinity); rounded to 64 bits and then
+// to 53, each to nearest even, with the sign bit put on.
+[[gnu::always_inline]] inline void RoundTwiceToDouble(std::uint64_t sign, std::uint64_t kept, std::uint64_t below,
+                                                      std::int64_t field, std::uint64_t& result) noexcept {
+    // Nearest even at 53 bits, as if the 64 were exact: up when the 11 bits
+    // under the significand, plus one when it is odd, exceed half. The
+    // significand's bit 52 adds the one the field is short by; a carry out
+    // of the significand moves into the exponent as it should.
+    const std::uint64_t significand = kept >> 11;
+    const std::uint64_t rest = (kept & 0x7ff) + (significand & 1);
+    result = sign + (static_cast<std::uint64_t>(field - 1) << 52) + significand + ((rest + 0x3ff) >> 11);
+    // Rounding up at 64 bits first (when below + (kept odd) exceeds half)
+    // changes that only where the rest sat exactly at half, and then it
+    // rounds up. Rare: the branch keeps this test off the result's path.
+    if (rest + ((below >> 52) & 0x800) == 0xc00) [[unlikely]] {
+        constexpr std::uint64_t kBelowHalf = SoftExtended::kLeadingBit - 1;
+        const std::uint64_t biased = below + (kBelowHalf + (kept & 1));
+        result += static_cast<std::uint64_t>(biased < below);
+    }
+}
+
+[[gnu::always_inline]] inline bool ShortProduct(std::uint64_t a, std::uint64_t b, std::uint64_t& result) noexcept {
+    // Both operands of a magnitude from 2^-511 to 2^511, so that the product
+    // is a normal double, its field from 1 to 2045 before rounding; the rest
+    // (zero, subnormal, infinite, NaN and far from 1) takes the general path.
+    const std::uint64_t aField = FieldOf(a);
+    const std::uint64_t bField = FieldOf(b);
+    if ((aField - 512 > 1021) | (bField - 512 > 1021)) return false;
+    // Both significands with their leading bit at 63: the product's is at
+    // 127, or at 126 and is moved up.
+    const SoftUInt128 product = static_cast<SoftUInt128>((a << 11) | SoftExtended::kLeadingBit) *
+                                ((b << 11) | SoftExtended::kLeadingBit);
+    const auto high = static_cast<std::uint64_t>(product >> 64);
+    const auto low = static_cast<std::uint64_t>(product);
+    const bool top = (high >> 63) != 0;
+    const std::uint64_t kept = top ? high : (high << 1) | (low >> 63);
+    const std::uint64_t below = top ? low : low << 1;
+    const auto field = static_cast<std::int64_t>(aField + bField) - 1023 + static_cast<std::int64_t>(top);
+    RoundTwiceToDouble((a ^ b) & SoftExtended::kLeadingBit, kept, below, field, result);
     return true;
 }
 
-// value * 2^exponent, non-zero, rounded to 64 bits and then to 53 (each to
-// nearest even). False when the result would not be a normal double, which
-// the caller then leaves to the general path.
-inline bool RoundTwiceToDouble(bool negative, SoftUInt128 value, int exponent, double& result) noexcept {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    const int length = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(value));
-    std::uint64_t kept;
-    if (length > 64) {
-        const int shift = length - 64;
-        kept = static_cast<std::uint64_t>(value >> shift);
-        const SoftUInt128 rest = value & ((static_cast<SoftUInt128>(1) << shift) - 1);
-        const SoftUInt128 half = static_cast<SoftUInt128>(1) << (shift - 1);
-        exponent += shift;
-        if ((rest > half || (rest == half && (kept & 1) != 0)) && ++kept == 0) {
-            kept = SoftExtended::kLeadingBit;
-            ++exponent;
-        }
-    } else {
-        kept = static_cast<std::uint64_t>(value) << (64 - length);
-        exponent -= 64 - length;
+// A sum of two doubles, the first of at least the magnitude of the second,
+// so that a difference is never negative and the result has its sign.
+[[gnu::always_inline]] inline bool OrderedSum(std::uint64_t large, std::uint64_t small, std::uint64_t& result) noexcept {
+    constexpr std::uint64_t kSign = SoftExtended::kLeadingBit;
+    const std::uint64_t largeField = FieldOf(large);
+    const std::uint64_t smallField = FieldOf(small);
+    // Operands at most 63 places apart, the smaller one's field from 2 to
+    // 1981 (so the larger one's is at most 2044): the result is a normal
+    // double but where a cancellation of more than one place goes below them,
+    // which is checked where it happens. The rest (zero, subnormal, infinite,
+    // NaN, too far apart to share 128 bits, near the edges of the range)
+    // takes the general path.
+    const std::uint64_t distance = largeField - smallField;
+    if ((smallField - 2 > 1979) | (distance > 63)) return false;
+
+    // The larger significand at bit 62 of the upper word, the smaller one
+    // under it across both words, exactly.
+    const std::uint64_t largeAligned = ((large << 11) | kSign) >> 1;
+    const std::uint64_t smallAligned = ((small << 11) | kSign) >> 1;
+    const std::uint64_t smallHigh = smallAligned >> distance;
+    const std::uint64_t smallLow = (smallAligned << 1) << (distance ^ 63);  // by 64 - distance, 0 to 64
+    const std::uint64_t sign = large & kSign;
+    const auto field = static_cast<std::int64_t>(largeField);
+    if (((large ^ small) & kSign) == 0) {
+        // A sum: the leading bit lands at 63 or 62.
+        const std::uint64_t upper = largeAligned + smallHigh;
+        const bool carried = (upper >> 63) != 0;
+        const std::uint64_t kept = carried ? upper : (upper << 1) | (smallLow >> 63);
+        const std::uint64_t below = carried ? smallLow : smallLow << 1;
+        RoundTwiceToDouble(sign, kept, below, field + static_cast<std::int64_t>(carried), result);
+        return true;
     }
-    constexpr std::uint64_t kDropped = 0x7ff;
-    constexpr std::uint64_t kHalf = 0x400;
-    std::uint64_t significand = kept >> 11;
-    const std::uint64_t rest = kept & kDropped;
-    exponent += 11;
-    if (rest > kHalf || (rest == kHalf && (significand & 1) != 0)) {
-        if (++significand == (std::uint64_t{1} << 53)) {
-            significand >>= 1;
-            ++exponent;
-        }
+    if (distance >= 2) {
+        // A difference of operands at least two places apart: the leading
+        // bit lands at 62 or 61.
+        const std::uint64_t upper = largeAligned - smallHigh - static_cast<std::uint64_t>(smallLow != 0);
+        const std::uint64_t below = 0 - smallLow;
+        const bool stayed = (upper >> 62) != 0;
+        const std::uint64_t kept = stayed ? (upper << 1) | (below >> 63) : (upper << 2) | (below >> 62);
+        RoundTwiceToDouble(sign, kept, stayed ? below << 1 : below << 2, field - static_cast<std::int64_t>(!stayed),
+                           result);
+        return true;
     }
-    const int leading = exponent + 52;
-    if (leading < -1022 || leading > 1023) return false;
-    const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
-    result = std::bit_cast<double>(sign | (static_cast<std::uint64_t>(leading + 1023) << 52) |
-                                   (significand & ((std::uint64_t{1} << 52) - 1)));
+    // A difference of operands at most one place apart is exact in the upper
+    // word (the lower one is empty), and may cancel to any length.
+    const std::uint64_t difference = largeAligned - smallHigh;
+    if (difference == 0) {
+        result = 0;  // an exact cancellation is +0 when rounding to nearest
+        return true;
+    }
+    const int shift = std::countl_zero(difference);
+    if (field + 1 - shift < 1) return false;
+    RoundTwiceToDouble(sign, difference << shift, 0, field + 1 - shift, result);
     return true;
+}
+
+[[gnu::always_inline]] inline bool ShortSum(std::uint64_t a, std::uint64_t b, std::uint64_t& result) noexcept {
+    // Which operand is the larger stays the same from row to row: a branch
+    // is cheaper here than selecting both ways.
+    if ((a << 1) >= (b << 1)) return OrderedSum(a, b, result);
+    return OrderedSum(b, a, result);
 }
 
 }  // namespace soft_extended_detail
 
-inline double SoftExtended::DoubleProduct(double a, double b) noexcept {
-    using namespace soft_extended_detail;
-    DoubleParts x, y;
-    double result;
-    if (NormalParts(a, x) && NormalParts(b, y) &&
-        RoundTwiceToDouble(x.negative != y.negative, static_cast<SoftUInt128>(x.significand) * y.significand,
-                           x.exponent + y.exponent, result))
-        return result;
-    return static_cast<double>(SoftExtended(a) * SoftExtended(b));
+[[gnu::always_inline]] inline double SoftExtended::DoubleProduct(double a, double b) noexcept {
+    std::uint64_t result;
+    if (soft_extended_detail::ShortProduct(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b), result))
+        return std::bit_cast<double>(result);
+    return GeneralDoubleProduct(a, b);
 }
 
-inline double SoftExtended::DoubleSum(double a, double b) noexcept {
-    using namespace soft_extended_detail;
-    // Up to 63 bits apart, both significands fit one 128-bit integer exactly.
-    constexpr int kWidestAlignment = 63;
-    DoubleParts x, y;
-    double result;
-    if (NormalParts(a, x) && NormalParts(b, y)) {
-        if (x.exponent < y.exponent) std::swap(x, y);
-        const int distance = x.exponent - y.exponent;
-        if (distance <= kWidestAlignment) {
-            const SoftUInt128 large = static_cast<SoftUInt128>(x.significand) << distance;
-            const SoftUInt128 small = y.significand;
-            if (x.negative == y.negative) {
-                if (RoundTwiceToDouble(x.negative, large + small, y.exponent, result)) return result;
-            } else if (large == small) {
-                return 0.0;  // an exact cancellation is +0 when rounding to nearest
-            } else if (large > small) {
-                if (RoundTwiceToDouble(x.negative, large - small, y.exponent, result)) return result;
-            } else if (RoundTwiceToDouble(y.negative, small - large, y.exponent, result)) {
-                return result;
-            }
-        }
-    }
-    return static_cast<double>(SoftExtended(a) + SoftExtended(b));
+[[gnu::always_inline]] inline double SoftExtended::DoubleSum(double a, double b) noexcept {
+    std::uint64_t result;
+    if (soft_extended_detail::ShortSum(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b), result))
+        return std::bit_cast<double>(result);
+    return GeneralDoubleSum(a, b);
+}
+
+[[gnu::always_inline]] inline double SoftExtended::DoubleDifference(double a, double b) noexcept {
+    std::uint64_t result;
+    if (soft_extended_detail::ShortSum(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b) ^ kLeadingBit,
+                                       result))
+        return std::bit_cast<double>(result);
+    return GeneralDoubleSum(a, -b);
 }
 
 }  // namespace quillaro

@@ -38,6 +38,23 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// The program as started. A cross build runs it under the emulator that
+// runs this test (words separated by '|'): the kernel cannot start it alone.
+std::vector<std::string> ProgramCommand() {
+    std::vector<std::string> command;
+#if defined(QUILLARO_SCHEDULE_LAUNCHER)
+    const std::string launcher = QUILLARO_SCHEDULE_LAUNCHER;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = launcher.find('|', start);
+        command.push_back(launcher.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+#endif
+    command.push_back(QUILLARO_SCHEDULE_BINARY);
+    return command;
+}
+
 // Runs the program with exactly these arguments under this locale (and no
 // other locale variable), standard output and error caught in files.
 Outcome RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "en_US.UTF-8") {
@@ -47,7 +64,7 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const std::string&
     const int errFile = mkstemp(errPath);
     if (outFile < 0 || errFile < 0) throw std::runtime_error("mkstemp failed");
 
-    std::vector<std::string> argumentTexts{QUILLARO_SCHEDULE_BINARY};
+    std::vector<std::string> argumentTexts = ProgramCommand();
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& text : argumentTexts) argv.push_back(text.data());

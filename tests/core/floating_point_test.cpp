@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "computation.hpp"
 
-#if defined(__i386__) || defined(__x86_64__)
+#if defined(__i386__) || defined(__x86_64__) || defined(__aarch64__)
 #include <fpu_control.h>
 #endif
 
@@ -37,6 +40,52 @@ TEST(FloatingPointSettings, ArePutBackAfterALibraryChangedThePrecision) {
     EXPECT_EQ(paymentAtDoublePrecision, payment);  // the software type is immune
 #endif
 }
+#endif
+
+#if defined(__aarch64__)
+// What a library may leave in the FPCR: another rounding mode, subnormals
+// flushed to zero. Each is noticed, and put back as the unit itself shows.
+struct ControlRegisterChange {
+    const char* name;
+    fpu_control_t bits;
+};
+
+constexpr fpu_control_t kTowardZero = fpu_control_t{3} << 22;  // RMode
+constexpr fpu_control_t kFlushToZero = fpu_control_t{1} << 24;  // FZ
+constexpr ControlRegisterChange kControlRegisterChanges[] = {
+    {"TowardZero", kTowardZero},
+    {"FlushToZero", kFlushToZero},
+    {"Both", kTowardZero | kFlushToZero},
+};
+void PrintTo(const ControlRegisterChange& c, std::ostream* os) { *os << c.name; }
+
+class FloatingPointControlRegister : public ::testing::TestWithParam<ControlRegisterChange> {};
+
+TEST_P(FloatingPointControlRegister, IsNoticedAndPutBack) {
+    fpu_control_t original;
+    _FPU_GETCW(original);
+    fpu_control_t changed = original | GetParam().bits;
+    _FPU_SETCW(changed);
+    const bool noticed = !FloatingPointSettingsInPlace();
+    EstablishFloatingPointSettings();
+    const bool inPlace = FloatingPointSettingsInPlace();
+    // Probes of the unit: 0.75 of a place above 1 rounds up only to nearest;
+    // the least subnormal survives a product only without flushing.
+    volatile double one = 1.0;
+    volatile double threeQuartersOfAPlace = 0x1.8p-53;
+    volatile double leastSubnormal = 0x1p-1074;
+    const double sum = one + threeQuartersOfAPlace;
+    const double product = leastSubnormal * one;
+    _FPU_SETCW(original);
+
+    EXPECT_TRUE(noticed);
+    EXPECT_TRUE(inPlace);
+    EXPECT_EQ(sum, 0x1.0000000000001p+0);
+    EXPECT_EQ(product, 0x1p-1074);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FloatingPointControlRegister, ::testing::ValuesIn(kControlRegisterChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 #endif
 
 TEST(FloatingPointSettings, AreInPlaceOnceEstablished) {

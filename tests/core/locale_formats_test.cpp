@@ -1,6 +1,7 @@
 // Regional formats: the mapping of glibc's settings onto LocaleFormats with
 // its fallbacks, and the settings of real locales read from the environment.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <climits>
 #include <cstdlib>
@@ -183,8 +184,18 @@ struct InstalledLocaleCase {
     const char* decimalMark;
     const char* january;
     const char* datePattern;
+    const char* legacyCharset = nullptr;  // converted to UTF-8 by iconv
 };
 void PrintTo(const InstalledLocaleCase& c, std::ostream* os) { *os << c.name; }
+
+// Whether glibc has a converter from this character set to UTF-8 here; a
+// cross build's C library, run under an emulator, may come without them.
+bool ConverterInstalled(const char* charset) {
+    const iconv_t converter = iconv_open("UTF-8", charset);
+    if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv_close(converter);
+    return true;
+}
 
 const InstalledLocaleCase kInstalledLocales[] = {
     {"American", "en_US.UTF-8", "$", 0, 1, ",", ".", "Jan", "%m/%d/%Y"},
@@ -194,13 +205,15 @@ const InstalledLocaleCase kInstalledLocales[] = {
     {"PlainUtf8", "C.UTF-8", "", 0, 0, "", ".", "Jan", "%m/%d/%y"},
     // A legacy character set: the euro sign arrives as one ISO-8859-15 byte
     // and must become UTF-8.
-    {"GermanLatin9", "de_DE@euro", "€", 3, 8, ".", ",", "Jan", "%d.%m.%Y"},
+    {"GermanLatin9", "de_DE@euro", "€", 3, 8, ".", ",", "Jan", "%d.%m.%Y", "ISO-8859-15"},
 };
 
 class InstalledLocales : public LocaleEnvironment, public ::testing::WithParamInterface<InstalledLocaleCase> {};
 
 TEST_P(InstalledLocales, AreReadFromTheEnvironment) {
     const InstalledLocaleCase& c = GetParam();
+    if (c.legacyCharset != nullptr && !ConverterInstalled(c.legacyCharset))
+        GTEST_SKIP() << "no converter from " << c.legacyCharset << " installed (glibc's gconv modules)";
     Set("LC_ALL", c.locale);
     const LocaleFormats formats = ReadLocaleFormatsFromEnvironment();
     EXPECT_EQ(formats.CurrencySymbol, c.symbol);
