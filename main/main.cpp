@@ -20,6 +20,7 @@
 #include "publisher.hpp"
 #include "shown_schedule.hpp"
 #include "texts.hpp"
+#include "utf8_text.hpp"
 
 namespace quillaro {
 
@@ -37,12 +38,8 @@ constexpr int kYearsBefore = 20;
 constexpr int kYearsAfter = 10;
 
 QFont WindowFont() {
-    // Faces with the widths of the common Windows sans-serif, which the
-    // layout's texts are measured in; the generic sans-serif (DejaVu Sans on
-    // Debian) is much wider and would clip them. fontconfig falls back to the
-    // generic face when none of them is installed.
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
+    font.setFamilies(LayoutFaceFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kWindowFontPixels);
     return font;
@@ -87,14 +84,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry
     button->setDefault(false);
     button->setAutoDefault(true);
     return button;
-}
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToUtf8(const QString& text) {
-    return text.toStdString();
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <functional>
 
+#include "controls.hpp"
 #include "texts.hpp"
+#include "utf8_text.hpp"
 
 namespace quillaro {
 
@@ -46,10 +48,6 @@ const QColor kPrincipalFill(0x8c, 0x8c, 0x8c);
 const QColor kInterestFill(0x40, 0x40, 0x40);
 const QColor kGridLine(0xbf, 0xbf, 0xbf);
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Painting in points: the painter is scaled from device pixels, and a font
 // of a size in points is set so that, after that scaling, it has that size.
 class ReportCanvas {
@@ -65,8 +63,7 @@ public:
 
     QFont Font(qreal points, bool bold = false) const {
         QFont font;
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-                          QStringLiteral("sans-serif")});
+        font.setFamilies(LayoutFaceFamilies());
         font.setStyleHint(QFont::SansSerif);
         font.setHintingPreference(QFont::PreferNoHinting);
         font.setPointSizeF(points / dotsPerPoint_);

@@ -18,14 +18,11 @@
 #include "message_box.hpp"
 #include "paper_size.hpp"
 #include "report_painter.hpp"
+#include "utf8_text.hpp"
 
 namespace quillaro {
 
 namespace {
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QAction* MakeCommand(QWidget* window, const char* name, const QString& text, const QKeySequence& shortcut) {
     auto* action = new QAction(text, window);
