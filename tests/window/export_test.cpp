@@ -24,7 +24,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,33 +262,18 @@ TEST_F(Export, FileDialogAddsTheSuggestedExtension) {
     Calculate(kDefaultEntry);
     FileNameChooser() = savedChooserForTests();
     const QString typed = folder.filePath(QStringLiteral("my-loan"));
-    bool typedIntoDialog = false;
-    auto* poll = new QTimer(&window);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [&, poll, pollsLeft = 500]() mutable {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && !typedIntoDialog) {
-            typedIntoDialog = true;
-            poll->stop();
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name == nullptr) {
-                dialog->reject();
-                return;
-            }
-            name->selectAll();
-            QTest::keyClicks(name, typed);
-            // The first Enter may only close the list of completions that
-            // typing a path opens.
-            QTest::keyClick(name, Qt::Key_Return);
-            if (dialog->isVisible()) QTest::keyClick(name, Qt::Key_Return);
-            if (dialog->isVisible()) dialog->reject();
-        } else if (--pollsLeft == 0) {
-            poll->stop();
-        }
+    const auto typedIntoDialog = testing_support::WhenDialogShows<QFileDialog>([&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) return;
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        // The first Enter may only close the list of completions that
+        // typing a path opens.
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog.isVisible()) QTest::keyClick(name, Qt::Key_Return);
     });
-    poll->start();
     QTest::keyClick(window.EditAmount, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(typedIntoDialog);
+    ASSERT_TRUE(*typedIntoDialog);
     EXPECT_EQ(ReadFile(typed + QStringLiteral(".csv")), CommandLineCsv(kDefaultEntry, QStringLiteral("en_US.UTF-8")));
 }
 
@@ -549,34 +533,18 @@ INSTANTIATE_TEST_SUITE_P(Regions, ExportedPdf, testing::ValuesIn(kPdfCases),
 TEST_F(Export, CtrlPPrintsThroughThePrintDialog) {
     Calculate(kDefaultEntry);
     const QString path = folder.filePath(QStringLiteral("printed.pdf"));
-    bool dialogShown = false;
     bool fileNameTyped = false;
-    // Polls for the dialog; one that never comes, or stays, is closed so that
-    // a failing test ends instead of hanging.
-    auto* poll = new QTimer(&window);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [&, poll, pollsLeft = 500]() mutable {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && !dialogShown) {
-            dialogShown = true;
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename")); name && name->isVisible()) {
-                name->setFocus(Qt::TabFocusReason);
-                name->selectAll();
-                QTest::keyClicks(name, path);
-                fileNameTyped = true;
-                QTest::keyClick(name, Qt::Key_Return);
-            } else {
-                dialog->reject();
-            }
-        } else if (--pollsLeft == 0 || (dialogShown && dialog == nullptr)) {
-            poll->stop();
-            if (dialog != nullptr) dialog->reject();
-        }
+    const auto dialogShown = testing_support::WhenDialogShows<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (name == nullptr || !name->isVisible()) return;
+        name->setFocus(Qt::TabFocusReason);
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        fileNameTyped = true;
+        QTest::keyClick(name, Qt::Key_Return);
     });
-    poll->start();
     QTest::keyClick(window.EditAmount, Qt::Key_P, Qt::ControlModifier);
-    poll->stop();
-    ASSERT_TRUE(dialogShown);
+    ASSERT_TRUE(*dialogShown);
     ASSERT_TRUE(fileNameTyped) << "the dialog offers no file to print to";
 
     // The printer's own page size decides how many pages there are.
@@ -590,19 +558,10 @@ TEST_F(Export, CtrlPPrintsThroughThePrintDialog) {
 TEST_F(Export, EscapeInThePrintDialogPrintsNothing) {
     Calculate(kDefaultEntry);
     const auto closed = std::make_shared<bool>(false);
-    auto* poll = new QTimer(&window);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [closed, poll, pollsLeft = 500]() mutable {
-        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            *closed = !dialog->isVisible();
-            if (!*closed) dialog->reject();
-            poll->stop();
-        } else if (--pollsLeft == 0) {
-            poll->stop();
-        }
+    testing_support::WhenDialogShows<QPrintDialog>([closed](QPrintDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        *closed = !dialog.isVisible();
     });
-    poll->start();
     QTest::keyClick(window.EditAmount, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(*closed);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
