@@ -260,17 +260,15 @@ void TFormMain::ButtonCalculateClick() {
 
         const LoanTerms& terms = std::get<LoanTerms>(validated);
         AmortizationSchedule schedule = ComputeSchedule(terms);
-        std::vector<ScheduleGridRow> rows;
-        rows.reserve(schedule.Rows.size());
-        for (const ScheduleRow& row : schedule.Rows) rows.push_back(ScheduleRowTexts(row, formats));
-        const auto summary = ScheduleSummaryTexts(schedule, formats);
+        ScheduleTexts texts = MakeScheduleTexts(schedule, formats);
         // The grid shows the very rows that the export commands keep.
         const auto shown = std::make_shared<const ShownSchedule>(
-            ShownSchedule{entry, terms, std::move(schedule), {std::move(rows), summary}, formats});
+            ShownSchedule{entry, terms, std::move(schedule), std::move(texts), formats});
 
         SGResult->cells().replaceRows(std::shared_ptr<const std::vector<ScheduleGridRow>>(shown, &shown->Texts.Rows));
         AutoSizeLabel* const summaryLabels[] = {LabelTotalInterest, LabelTotalPrincipal, LabelTotalPeriod,
                                                 LabelPayment,       LabelStart,          LabelEnd};
+        const auto& summary = shown->Texts.Summary;
         for (std::size_t line = 0; line < summary.size(); ++line) summaryLabels[line]->setText(FromUtf8(summary[line]));
         export_->setSchedule(shown);
     } catch (...) {
