@@ -1,5 +1,5 @@
 // The entry point of the calculator's window program.
-#include "main.hpp"
+#include "main_window.hpp"
 
 #include "application.hpp"
 #include "floating_point.hpp"

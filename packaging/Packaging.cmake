@@ -34,9 +34,9 @@ set(QUILLARO_RELEASE_DATE "${CMAKE_MATCH_4}-${month}-${day}")
 
 # The publisher's address is written once, for the window's link; the
 # homepage is its root page and the component id its host name reversed.
-file(STRINGS ${PROJECT_SOURCE_DIR}/main/publisher.hpp publisher_line REGEX "kPublisherAddress\\[\\] = ")
+file(STRINGS ${PROJECT_SOURCE_DIR}/window/publisher.hpp publisher_line REGEX "kPublisherAddress\\[\\] = ")
 if(NOT publisher_line MATCHES "\"(https?://([^/\"]+))/?\"")
-  message(FATAL_ERROR "main/publisher.hpp: no kPublisherAddress found")
+  message(FATAL_ERROR "window/publisher.hpp: no kPublisherAddress found")
 endif()
 set(QUILLARO_HOMEPAGE "${CMAKE_MATCH_1}/")
 string(REPLACE "." ";" host_labels "${CMAKE_MATCH_2}")

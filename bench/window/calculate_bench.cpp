@@ -9,7 +9,7 @@
 #include "computation.hpp"
 #include "entry.hpp"
 #include "locale_formats.hpp"
-#include "main.hpp"
+#include "main_window.hpp"
 #include "ratio_reporter.hpp"
 #include "texts.hpp"
 

@@ -13,7 +13,7 @@
 #include "accessibility.hpp"
 #include "desktop_link.hpp"
 #include "locale_formats.hpp"
-#include "main.hpp"
+#include "main_window.hpp"
 #include "named_case.hpp"
 #include "window_fixture.hpp"
 

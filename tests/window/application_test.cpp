@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "locale_formats.hpp"
-#include "main.hpp"
+#include "main_window.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
 #include "window_fixture.hpp"

@@ -20,7 +20,7 @@
 
 #include "desktop_link.hpp"
 #include "locale_formats.hpp"
-#include "main.hpp"
+#include "main_window.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
 #include "window_fixture.hpp"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "locale_formats.hpp"
-#include "main.hpp"
+#include "main_window.hpp"
 #include "named_case.hpp"
 #include "window_fixture.hpp"
 #include "schedule_copy.hpp"

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "main.hpp"
+#include "main_window.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
 #include "report_painter.hpp"

@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "locale_formats.hpp"
-#include "main.hpp"
+#include "main_window.hpp"
 #include "named_case.hpp"
 #include "window_fixture.hpp"
 

@@ -18,7 +18,7 @@
 #include <limits>
 #include <vector>
 
-#include "main.hpp"
+#include "main_window.hpp"
 #include "named_case.hpp"
 
 namespace quillaro {

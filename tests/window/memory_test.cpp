@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "main.hpp"
+#include "main_window.hpp"
 #include "modal.hpp"
 #include "window_fixture.hpp"
 

@@ -42,7 +42,7 @@
 #include "computation.hpp"
 #include "entry.hpp"
 #include "locale_formats.hpp"
-#include "main.hpp"
+#include "main_window.hpp"
 #include "texts.hpp"
 
 namespace quillaro {

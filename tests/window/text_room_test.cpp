@@ -12,7 +12,7 @@
 #include <cfloat>
 #include <string>
 
-#include "main.hpp"
+#include "main_window.hpp"
 #include "named_case.hpp"
 #include "schedule_grid.hpp"
 #include "texts.hpp"

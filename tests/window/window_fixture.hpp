@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "locale_formats.hpp"
-#include "main.hpp"
+#include "main_window.hpp"
 
 namespace quillaro::testing_support {
 

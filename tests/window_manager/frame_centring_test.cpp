@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "main.hpp"
+#include "main_window.hpp"
 
 namespace quillaro {
 namespace {

@@ -6,16 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
-#include <QStringList>
 
 namespace quillaro {
-
-// The faces that the window's and the report's texts are set in, first
-// choice first: they have the widths of the common Windows sans-serif, which
-// the layout was measured in. The generic sans-serif (DejaVu Sans on Debian)
-// is much wider and would clip the window's texts; fontconfig falls back to
-// it when none of these is installed.
-QStringList LayoutFaceFamilies();
 
 // A label whose width follows its text, growing to the right from its left
 // edge; its height stays as placed. Write the text through this type: the

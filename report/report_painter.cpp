@@ -10,7 +10,7 @@
 #include <cmath>
 #include <functional>
 
-#include "controls.hpp"
+#include "faces.hpp"
 #include "texts.hpp"
 #include "utf8_text.hpp"
 

@@ -1,4 +1,4 @@
-#include "main.hpp"
+#include "main_window.hpp"
 
 #include <QDate>
 #include <QFont>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "accessibility.hpp"
+#include "faces.hpp"
 #include "computation.hpp"
 #include "desktop_link.hpp"
 #include "entry.hpp"

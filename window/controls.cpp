@@ -12,10 +12,6 @@
 
 namespace quillaro {
 
-QStringList LayoutFaceFamilies() {
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")};
-}
-
 void AutoSizeLabel::setText(const QString& text) {
     QLabel::setText(text);
     fitToText();
