@@ -1,9 +1,9 @@
 #include "application.hpp"
 
 #include <QEvent>
-#include <QIcon>
 #include <exception>
 
+#include "lazy_icon.hpp"
 #include "locale_formats.hpp"
 #include "message_box.hpp"
 
@@ -15,10 +15,7 @@ QuillaroApplication::QuillaroApplication(int& argc, char** argv) : QApplication(
     setApplicationName(QString::fromLatin1(kApplicationTitle));
     setDesktopFileName(QStringLiteral("quillaro"));
 
-    QIcon icon;
-    for (const char* size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/quillaro/icons/quillaro-%1.png").arg(QLatin1String(size)));
-    setWindowIcon(icon);
+    setWindowIcon(LazyPngIcon(QStringLiteral(":/quillaro/icons/quillaro-%1.png"), {16, 32, 48}));
 }
 
 bool QuillaroApplication::event(QEvent* event) {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "accessibility.hpp"
-#include "faces.hpp"
 #include "computation.hpp"
 #include "desktop_link.hpp"
 #include "entry.hpp"
+#include "faces.hpp"
 #include "locale_formats.hpp"
 #include "message_box.hpp"
 #include "publisher.hpp"
@@ -55,12 +55,16 @@ AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, c
 }
 
 AutoSelectEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
-    auto* edit = new AutoSelectEdit(text, parent);
+    // The text comes after construction: Qt lays out a text given to the
+    // constructor in the application's default face before the edit takes
+    // the window's, loading a face that the window never shows.
+    auto* edit = new AutoSelectEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(geometry);
     // No length limit of its own: Qt's default would cut a pasted text at
     // 32767 characters without a word.
     edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setText(text);
     return edit;
 }
 
@@ -241,12 +245,9 @@ void TFormMain::ButtonCalculateClick() {
     // Nothing is written before the whole schedule and all its texts exist,
     // so any failure leaves the grid and the summary lines as they were.
     try {
-        const LoanEntry entry{ToUtf8(EditAmount->text()),
-                              ToUtf8(EditLength->text()),
-                              ToUtf8(EditInterest->text()),
-                              ComboPeriod->currentIndex(),
-                              StartMonth->currentIndex(),
-                              ToUtf8(StartYear->itemText(StartYear->currentIndex()))};
+        const LoanEntry entry{ToUtf8(EditAmount->text()),   ToUtf8(EditLength->text()),
+                              ToUtf8(EditInterest->text()), ComboPeriod->currentIndex(),
+                              StartMonth->currentIndex(),   ToUtf8(StartYear->itemText(StartYear->currentIndex()))};
         LocaleFormats& formats = ProcessLocaleFormats();
         const auto validated = ValidateLoanEntry(entry, formats.DecimalMark);
         if (const auto* failure = std::get_if<ValidationFailure>(&validated)) {

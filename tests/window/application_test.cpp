@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,23 @@ TEST(Application, GivesWindowsTheIconIn16_32And48Pixels) {
     EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
     TFormMain window;
     EXPECT_EQ(window.windowIcon().availableSizes(), sizes);
+}
+
+// The icon's files are read only when a size is drawn: each size must come
+// from its own file, and a size between them from the next larger file.
+TEST(Application, DrawsEachIconSizeFromItsFile) {
+    const QIcon icon = QApplication::windowIcon();
+    for (const int side : {16, 32, 48}) {
+        const QImage drawn = icon.pixmap(QSize(side, side)).toImage();
+        const QImage file(QStringLiteral(":/quillaro/icons/quillaro-%1.png").arg(side), "PNG");
+        ASSERT_FALSE(file.isNull()) << side;
+        EXPECT_EQ(drawn.size(), file.size()) << side;
+        EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  file.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << side;
+    }
+    EXPECT_EQ(icon.pixmap(QSize(24, 24)).size(), QSize(24, 24));
+    EXPECT_EQ(icon.actualSize(QSize(64, 64)), QSize(48, 48));
 }
 
 TEST(Application, ReadsTheRegionalFormatsAgainWhenTheyChange) {
