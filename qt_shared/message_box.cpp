@@ -1,8 +1,8 @@
 #include "message_box.hpp"
 
 #include <QApplication>
-#include <QPointer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace quillaro {
@@ -16,7 +16,7 @@ void ShowMessage(const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     // A literal "OK": the standard button's text would follow the desktop theme.
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QCoreApplication::translate("MessageBox", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);

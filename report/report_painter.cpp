@@ -1,5 +1,6 @@
 #include "report_painter.hpp"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,6 +18,11 @@
 namespace quillaro {
 
 namespace {
+
+// The report's own texts, through the translation catalogues.
+QString ReportText(const char* english) {
+    return QCoreApplication::translate("ScheduleReport", english);
+}
 
 constexpr qreal kPointsPerInch = 72;
 constexpr qreal kTitleSize = 16;
@@ -80,14 +86,12 @@ private:
     qreal dotsPerPoint_;
 };
 
-void PaintHeader(ReportCanvas& canvas, const ShownSchedule& shown, const ReportFigures& figures,
-                 const QRectF& header) {
+void PaintHeader(ReportCanvas& canvas, const ShownSchedule& shown, const ReportFigures& figures, const QRectF& header) {
     QPainter& painter = canvas.painter();
     painter.setPen(Qt::black);
     const QFont title = canvas.Font(kTitleSize, true);
     painter.setFont(title);
-    painter.drawText(QPointF(header.left(), header.top() + canvas.Metrics(title).ascent()),
-                     QStringLiteral("Amortization schedule"));
+    painter.drawText(QPointF(header.left(), header.top() + canvas.Metrics(title).ascent()), ReportTitle());
 
     const QFont text = canvas.Font(kTextSize);
     painter.setFont(text);
@@ -191,9 +195,9 @@ void PaintLegend(ReportCanvas& canvas, const QRectF& chart, const QFont& font) {
     painter.setFont(font);
     qreal left = chart.left();
     const qreal top = chart.top() + (kLegendHeight - kSwatchSize) / 2;
-    const std::pair<QColor, QString> entries[] = {{kBalanceFill, QStringLiteral("Remaining balance")},
-                                                  {kPrincipalFill, QStringLiteral("Principal of each payment")},
-                                                  {kInterestFill, QStringLiteral("Interest of each payment")}};
+    const std::pair<QColor, QString> entries[] = {{kBalanceFill, ReportText("Remaining balance")},
+                                                  {kPrincipalFill, ReportText("Principal of each payment")},
+                                                  {kInterestFill, ReportText("Interest of each payment")}};
     for (const auto& [shade, caption] : entries) {
         painter.setPen(QPen(Qt::black, 0.6));
         painter.setBrush(shade);
@@ -298,13 +302,31 @@ void PaintFooter(ReportCanvas& canvas, int pageNumber, int pageCount, const QSiz
     const QFontMetricsF metrics = canvas.Metrics(font);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QString text = QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pageCount);
+    //: The report's page footer: %1 this page's number, %2 the number of pages.
+    const QString text = ReportText("Page %1 of %2").arg(pageNumber).arg(pageCount);
     painter.drawText(
         QPointF((area.width() - metrics.horizontalAdvance(text)) / 2, footerTop + kFooterHeight - metrics.descent()),
         text);
 }
 
-// The whole report; nextPage moves the painter on to a fresh page.
+}  // namespace
+
+QString ReportTitle() {
+    return QCoreApplication::translate("ScheduleReport", "Amortization schedule");
+}
+
+ReportPageLayout LayOutReportPage(const QSizeF& areaPoints) {
+    ReportPageLayout layout{};
+    layout.Header = QRectF(0, 0, areaPoints.width(), kHeaderHeight);
+    const qreal chartHeight = std::min(kChartMostHeight, areaPoints.height() * kChartShareOfPage);
+    layout.Chart = QRectF(0, kHeaderHeight + kChartGap, areaPoints.width(), chartHeight);
+    layout.TableTop = layout.Chart.bottom() + kTableGap;
+    layout.FooterTop = areaPoints.height() - kFooterHeight;
+    layout.HeadingHeight = kHeadingHeight;
+    layout.RowHeight = kRowHeight;
+    return layout;
+}
+
 bool PaintReportPages(const ShownSchedule& shown, const QSizeF& area, QPainter& painter,
                       const std::function<bool()>& nextPage) {
     ReportCanvas canvas(painter, *painter.device());
@@ -333,49 +355,12 @@ bool PaintReportPages(const ShownSchedule& shown, const QSizeF& area, QPainter& 
     return true;
 }
 
-}  // namespace
-
-ReportPageLayout LayOutReportPage(const QSizeF& areaPoints) {
-    ReportPageLayout layout{};
-    layout.Header = QRectF(0, 0, areaPoints.width(), kHeaderHeight);
-    const qreal chartHeight = std::min(kChartMostHeight, areaPoints.height() * kChartShareOfPage);
-    layout.Chart = QRectF(0, kHeaderHeight + kChartGap, areaPoints.width(), chartHeight);
-    layout.TableTop = layout.Chart.bottom() + kTableGap;
-    layout.FooterTop = areaPoints.height() - kFooterHeight;
-    layout.HeadingHeight = kHeadingHeight;
-    layout.RowHeight = kRowHeight;
-    return layout;
-}
-
 bool PaintScheduleReport(const ShownSchedule& shown, QPagedPaintDevice& device) {
     const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const bool painted = PaintReportPages(shown, area.size(), painter, [&device] { return device.newPage(); });
     return painter.end() && painted;
-}
-
-std::vector<QImage> PaintScheduleReportImages(const ShownSchedule& shown, const QSizeF& areaPoints, int dotsPerInch) {
-    constexpr qreal kInchesPerMetre = 39.37007874015748;
-    const QSize pixels(static_cast<int>(std::ceil(areaPoints.width() * dotsPerInch / kPointsPerInch)),
-                       static_cast<int>(std::ceil(areaPoints.height() * dotsPerInch / kPointsPerInch)));
-    const auto blankPage = [&] {
-        QImage page(pixels, QImage::Format_RGB32);
-        page.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerInch * kInchesPerMetre)));
-        page.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerInch * kInchesPerMetre)));
-        page.fill(Qt::white);
-        return page;
-    };
-    std::vector<QImage> pages;
-    pages.push_back(blankPage());
-    QPainter painter(&pages.back());
-    PaintReportPages(shown, areaPoints, painter, [&] {
-        painter.end();
-        pages.push_back(blankPage());
-        return painter.begin(&pages.back());
-    });
-    painter.end();
-    return pages;
 }
 
 }  // namespace quillaro

@@ -4,11 +4,12 @@
 // Everything is laid out in points (1/72 inch) on the page's printable area.
 #pragma once
 
-#include <QImage>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QRectF>
 #include <QSizeF>
-#include <vector>
+#include <QString>
+#include <functional>
 
 #include "shown_schedule.hpp"
 
@@ -28,12 +29,18 @@ struct ReportPageLayout {
 };
 ReportPageLayout LayOutReportPage(const QSizeF& areaPoints);
 
+// "Amortization schedule": the report's heading, and the title of the PDF
+// and of the print job.
+QString ReportTitle();
+
 // Paints the report onto a PDF writer or a printer, starting on its current
 // page. Gives false when the device could not start a page.
 bool PaintScheduleReport(const ShownSchedule& shown, QPagedPaintDevice& device);
 
-// The same report painted onto one image per page, each of the size of the
-// printable area at the given resolution.
-std::vector<QImage> PaintScheduleReportImages(const ShownSchedule& shown, const QSizeF& areaPoints, int dotsPerInch);
+// The same report through any painter whose printable area is areaPoints:
+// nextPage moves the painter on to a fresh page, or gives false when it
+// cannot, which ends the report there.
+bool PaintReportPages(const ShownSchedule& shown, const QSizeF& areaPoints, QPainter& painter,
+                      const std::function<bool()>& nextPage);
 
 }  // namespace quillaro

@@ -84,9 +84,9 @@ bool WriteFileSafely(const QString& path, std::string_view bytes, QString& reaso
 ScheduleExport::ScheduleExport(QWidget* window)
     : QObject(window),
       window_(window),
-      saveAs_(MakeCommand(window, "SaveAsAction", QStringLiteral("Save As…"), QKeySequence(Qt::CTRL | Qt::Key_S))),
-      exportPdf_(MakeCommand(window, "ExportPdfAction", QStringLiteral("Export PDF…"), {})),
-      print_(MakeCommand(window, "PrintAction", QStringLiteral("Print…"), QKeySequence(Qt::CTRL | Qt::Key_P))) {
+      saveAs_(MakeCommand(window, "SaveAsAction", tr("Save As…"), QKeySequence::Save)),
+      exportPdf_(MakeCommand(window, "ExportPdfAction", tr("Export PDF…"), {})),
+      print_(MakeCommand(window, "PrintAction", tr("Print…"), QKeySequence::Print)) {
     connect(saveAs_, &QAction::triggered, this, &ScheduleExport::saveAs);
     connect(exportPdf_, &QAction::triggered, this, &ScheduleExport::exportPdf);
     connect(print_, &QAction::triggered, this, &ScheduleExport::print);
@@ -104,14 +104,15 @@ QString ScheduleExport::askFileName(const QString& caption, const char* extensio
 }
 
 void ScheduleExport::reportFailure(const QString& path, const QString& reason) const {
-    ShowMessage(QStringLiteral("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    //: %1 is the file's name, %2 the reason it could not be written.
+    ShowMessage(tr("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 void ScheduleExport::saveAs() {
     if (!shown_) return;
     // Held for the whole command: a new calculation cannot pull it away.
     const std::shared_ptr<const ShownSchedule> shown = shown_;
-    const QString path = askFileName(QStringLiteral("Save As"), ".csv", QStringLiteral("CSV files (*.csv)"));
+    const QString path = askFileName(tr("Save As"), ".csv", tr("CSV files (*.csv)"));
     if (path.isEmpty()) return;
     const std::string csv = ScheduleCsv(shown->Texts);
     QString reason;
@@ -121,7 +122,7 @@ void ScheduleExport::saveAs() {
 void ScheduleExport::exportPdf() {
     if (!shown_) return;
     const std::shared_ptr<const ShownSchedule> shown = shown_;
-    const QString path = askFileName(QStringLiteral("Export PDF"), ".pdf", QStringLiteral("PDF files (*.pdf)"));
+    const QString path = askFileName(tr("Export PDF"), ".pdf", tr("PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     const QPageSize page(RegionalPaperSize() == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
     // Made in memory first, so that the file is written in one checked go.
@@ -131,14 +132,14 @@ void ScheduleExport::exportPdf() {
     {
         QPdfWriter writer(&report);
         writer.setCreator(QStringLiteral("Quillaro"));
-        writer.setTitle(QStringLiteral("Amortization schedule"));
+        writer.setTitle(ReportTitle());
         writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait,
                                          QMarginsF(kReportMarginMillimetres, kReportMarginMillimetres,
                                                    kReportMarginMillimetres, kReportMarginMillimetres),
                                          QPageLayout::Millimeter));
         painted = PaintScheduleReport(*shown, writer);
     }
-    QString reason = QStringLiteral("The report could not be made.");
+    QString reason = tr("The report could not be made.");
     const QByteArray& bytes = report.data();
     if (!painted ||
         !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), reason))
@@ -149,15 +150,15 @@ void ScheduleExport::print() {
     if (!shown_) return;
     const std::shared_ptr<const ShownSchedule> shown = shown_;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Amortization schedule"));
+    printer.setDocName(ReportTitle());
     printer.setCreator(QStringLiteral("Quillaro"));
     QPrintDialog dialog(&printer, window_);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(tr("Print"));
     if (dialog.exec() != QDialog::Accepted) return;
     if (!PaintScheduleReport(*shown, printer)) {
         const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        reportFailure(target, QStringLiteral("The printer did not accept the pages."));
+        reportFailure(target, tr("The printer did not accept the pages."));
     }
 }
 

@@ -26,14 +26,14 @@ void DrawCellText(QPainter* painter, const QRect& cell, const QString& text) {
 }  // namespace
 
 ScheduleGridModel::ScheduleGridModel(QObject* parent)
-    : QAbstractTableModel(parent), rows_(std::make_shared<const std::vector<ScheduleGridRow>>(kInitialRowCount)) {}
+    : QAbstractTableModel(parent), rows_(std::make_shared<const std::vector<ScheduleCellTexts>>(kInitialRowCount)) {}
 
 int ScheduleGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_->size());
 }
 
 int ScheduleGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kScheduleGridColumnCount;
+    return parent.isValid() ? 0 : kScheduleColumnCount;
 }
 
 QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
@@ -43,7 +43,7 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kScheduleGridColumnCount)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kScheduleColumnCount)
         return {};
     return headings_[static_cast<std::size_t>(section)];
 }
@@ -58,11 +58,7 @@ void ScheduleGridModel::setHeading(int column, const QString& text) {
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-void ScheduleGridModel::replaceRows(std::vector<ScheduleGridRow> rows) {
-    replaceRows(std::make_shared<const std::vector<ScheduleGridRow>>(std::move(rows)));
-}
-
-void ScheduleGridModel::replaceRows(std::shared_ptr<const std::vector<ScheduleGridRow>> rows) {
+void ScheduleGridModel::replaceRows(std::shared_ptr<const std::vector<ScheduleCellTexts>> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
@@ -151,12 +147,12 @@ ScheduleGrid::ScheduleGrid(QWidget* parent) : QTableView(parent), cells_(new Sch
 
     // Widget shortcuts: they act only while the grid has the focus, so Ctrl+C
     // and Ctrl+A in an edit keep working on the edit's text.
-    copyAction_ = new QAction(QStringLiteral("Copy"), this);
+    copyAction_ = new QAction(tr("Copy"), this);
     copyAction_->setObjectName(QStringLiteral("CopyAction"));
     copyAction_->setShortcut(QKeySequence::Copy);
     copyAction_->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction_, &QAction::triggered, this, &ScheduleGrid::copySelection);
-    selectAllAction_ = new QAction(QStringLiteral("Select All"), this);
+    selectAllAction_ = new QAction(tr("Select All"), this);
     selectAllAction_->setObjectName(QStringLiteral("SelectAllAction"));
     selectAllAction_->setShortcut(QKeySequence::SelectAll);
     selectAllAction_->setShortcutContext(Qt::WidgetShortcut);

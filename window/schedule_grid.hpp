@@ -15,14 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "csv.hpp"
+
 namespace quillaro {
 
-inline constexpr int kScheduleGridColumnCount = 5;
-
-// A row's cell texts in UTF-8, as the schedule texts come: the model turns
-// only the cells on display into QStrings, so a 1,200-row schedule moves in
-// without 6,000 conversions.
-using ScheduleGridRow = std::array<std::string, kScheduleGridColumnCount>;
+// The rows are the core's cell texts in UTF-8 (ScheduleCellTexts): the model
+// turns only the cells on display into QStrings, so a 1,200-row schedule
+// moves in without 6,000 conversions.
 
 class ScheduleGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -40,14 +39,12 @@ public:
 
     void setHeading(int column, const QString& text);
     // One reset for the whole schedule: the view rebuilds once, not per row.
-    void replaceRows(std::vector<ScheduleGridRow> rows);
-    // The same, for rows that the window also keeps elsewhere (for export):
-    // shared, not copied.
-    void replaceRows(std::shared_ptr<const std::vector<ScheduleGridRow>> rows);
+    // The rows are shared with the export commands, not copied.
+    void replaceRows(std::shared_ptr<const std::vector<ScheduleCellTexts>> rows);
 
 private:
-    std::array<QString, kScheduleGridColumnCount> headings_;
-    std::shared_ptr<const std::vector<ScheduleGridRow>> rows_;
+    std::array<QString, kScheduleColumnCount> headings_;
+    std::shared_ptr<const std::vector<ScheduleCellTexts>> rows_;
 };
 
 // Cell texts start 2 pixels in from the left edge and 2 down from the top,

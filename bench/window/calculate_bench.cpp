@@ -4,6 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include "computation.hpp"
@@ -15,7 +19,9 @@
 
 namespace {
 
-quillaro::TFormMain* window = nullptr;
+// Found by their object names once the window is shown.
+QPushButton* calculateButton = nullptr;
+QTableView* scheduleGrid = nullptr;
 
 const quillaro::LoanEntry kLargestEntry{"150000", "100", "7", 0, 11, "2024"};
 
@@ -34,16 +40,16 @@ BENCHMARK(CoreValidateComputeAndTexts);
 // From the click until the handler has written the grid's rows and the six
 // summary lines.
 void WindowCalculateClick(benchmark::State& state) {
-    for (auto _ : state) window->ButtonCalculate->click();
+    for (auto _ : state) calculateButton->click();
     QApplication::processEvents();
-    if (window->SGResult->model()->rowCount() != 1200) state.SkipWithError("the grid does not hold 1,200 rows");
+    if (scheduleGrid->model()->rowCount() != 1200) state.SkipWithError("the grid does not hold 1,200 rows");
 }
 BENCHMARK(WindowCalculateClick);
 
 // The same, and then the repaint of what the user sees, for information.
 void WindowCalculateClickAndRepaint(benchmark::State& state) {
     for (auto _ : state) {
-        window->ButtonCalculate->click();
+        calculateButton->click();
         QApplication::processEvents();
     }
 }
@@ -54,11 +60,12 @@ BENCHMARK(WindowCalculateClickAndRepaint);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    quillaro::TFormMain form;
-    form.EditLength->setText(QStringLiteral("100"));
-    form.StartMonth->setCurrentIndex(11);
+    quillaro::MainWindow form;
+    form.findChild<QLineEdit*>(QStringLiteral("EditLength"))->setText(QStringLiteral("100"));
+    form.findChild<QComboBox*>(QStringLiteral("StartMonth"))->setCurrentIndex(11);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
-    window = &form;
+    calculateButton = form.findChild<QPushButton*>(QStringLiteral("ButtonCalculate"));
+    scheduleGrid = form.findChild<QTableView*>(QStringLiteral("SGResult"));
     return quillaro::bench::RunWithRatio(argc, argv, "WindowCalculateClick", "CoreValidateComputeAndTexts", 1.5);
 }

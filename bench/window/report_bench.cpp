@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
+#include <vector>
 
 #include "computation.hpp"
 #include "entry.hpp"
@@ -52,11 +56,36 @@ void ReportToPdf(benchmark::State& state) {
 }
 BENCHMARK(ReportToPdf)->Unit(benchmark::kMillisecond);
 
+// The report painted onto one image per page, each of the size of the
+// printable area at the given resolution.
+std::vector<QImage> PaintReportImages(const quillaro::ShownSchedule& shown, const QSizeF& areaPoints, int dotsPerInch) {
+    constexpr qreal kInchesPerMetre = 39.37007874015748;
+    const QSize pixels(static_cast<int>(std::ceil(areaPoints.width() * dotsPerInch / 72.0)),
+                       static_cast<int>(std::ceil(areaPoints.height() * dotsPerInch / 72.0)));
+    const auto blankPage = [&] {
+        QImage page(pixels, QImage::Format_RGB32);
+        page.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerInch * kInchesPerMetre)));
+        page.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerInch * kInchesPerMetre)));
+        page.fill(Qt::white);
+        return page;
+    };
+    std::vector<QImage> pages;
+    pages.push_back(blankPage());
+    QPainter painter(&pages.back());
+    quillaro::PaintReportPages(shown, areaPoints, painter, [&] {
+        painter.end();
+        pages.push_back(blankPage());
+        return painter.begin(&pages.back());
+    });
+    painter.end();
+    return pages;
+}
+
 void ReportToImages(benchmark::State& state) {
     const quillaro::ShownSchedule shown = LargestSchedule();
     const QSizeF area = kA4.paintRect(QPageLayout::Point).size();
     std::size_t pages = 0;
-    for (auto _ : state) pages = quillaro::PaintScheduleReportImages(shown, area, kImageDotsPerInch).size();
+    for (auto _ : state) pages = PaintReportImages(shown, area, kImageDotsPerInch).size();
     state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(ReportToImages)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // The window as a screen reader meets it, through Qt's accessibility
 // interfaces: the names of the controls, the grid as a table of headings and
 // cells, the summary lines as text and the web link as a link.
+#include "accessibility.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -10,7 +12,6 @@
 #include <QUrl>
 #include <vector>
 
-#include "accessibility.hpp"
 #include "desktop_link.hpp"
 #include "locale_formats.hpp"
 #include "main_window.hpp"
@@ -46,16 +47,15 @@ TEST_P(NameFromLabel, DropsTheBlanksAndTheEndingColon) {
 }
 
 const LabelNameCase kLabelNames[] = {
-    {"TrailingColonAndBlank", "Loan amount: ", "Loan amount"},
-    {"TrailingColon", "Annual interest:", "Annual interest"},
-    {"BlankBeforeTheColon", " Loan Start :", "Loan Start"},
-    {"NoColon", "years", "years"},
-    {"ColonInsideKept", "Ratio: a:b", "Ratio: a:b"},
-    {"OnlyAColon", ":", ""},
+    {"TrailingColonAndBlank", "Loan amount: ", "Loan amount"}, {"TrailingColon", "Annual interest:", "Annual interest"},
+    {"BlankBeforeTheColon", " Loan Start :", "Loan Start"},    {"NoColon", "years", "years"},
+    {"ColonInsideKept", "Ratio: a:b", "Ratio: a:b"},           {"OnlyAColon", ":", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(LabelTexts, NameFromLabel, testing::ValuesIn(kLabelNames),
-                         [](const testing::TestParamInfo<LabelNameCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LabelNameCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The window shown after the default calculation from January 2024.
 using AccessibleWindow = testing_support::ActiveWindow;
@@ -145,21 +145,21 @@ INSTANTIATE_TEST_SUITE_P(EachList, ListLabelledBy, testing::ValuesIn(kListLabels
                          [](const testing::TestParamInfo<ListLabel>& info) { return std::string(info.param.name); });
 
 TEST_F(AccessibleWindow, ListStillActsAsADropDownList) {
-    QAccessibleInterface* year = Accessible(window.StartYear);
+    QAccessibleInterface* year = Accessible(ui.startYearList);
     ASSERT_NE(year, nullptr);
-    EXPECT_EQ(Utf8(year->text(QAccessible::Value)), Utf8(window.StartYear->currentText()));
+    EXPECT_EQ(Utf8(year->text(QAccessible::Value)), Utf8(ui.startYearList->currentText()));
     ASSERT_EQ(year->childCount(), 1);
-    EXPECT_EQ(year->child(0)->object(), window.StartYear->view());
+    EXPECT_EQ(year->child(0)->object(), ui.startYearList->view());
     EXPECT_EQ(year->indexOfChild(year->child(0)), 0);
     QAccessibleActionInterface* actions = year->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(window.StartYear->view()->isVisible());
+    EXPECT_TRUE(ui.startYearList->view()->isVisible());
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(window.StartYear->view()->isVisible());
+    EXPECT_FALSE(ui.startYearList->view()->isVisible());
     // The label that only screen readers use is never seen.
-    const auto* own = window.StartYear->findChild<QLabel*>(QStringLiteral("StartYearLabel"));
+    const auto* own = ui.startYearList->findChild<QLabel*>(QStringLiteral("StartYearLabel"));
     ASSERT_NE(own, nullptr);
     EXPECT_FALSE(own->isVisible());
 }
@@ -182,7 +182,7 @@ TEST_F(AccessibleWindow, EveryControlInTheTabCycleHasAName) {
 
 TEST_F(AccessibleWindow, GridTableGivesTheHeadingsAndTheCellTextsOfTheCalculation) {
     CalculateFromJanuary2024(QStringLiteral("Monthly"));
-    QAccessibleTableInterface* table = Accessible(window.SGResult)->tableInterface();
+    QAccessibleTableInterface* table = Accessible(ui.scheduleGrid)->tableInterface();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 120);
     ASSERT_EQ(table->columnCount(), 5);
@@ -216,19 +216,18 @@ TEST_F(AccessibleWindow, GridTableGivesTheHeadingsAndTheCellTextsOfTheCalculatio
 
 TEST_F(AccessibleWindow, SummaryLinesReadAsTextAfterACalculation) {
     CalculateFromJanuary2024(QStringLiteral("Monthly"));
-    for (const QLabel* line : {window.LabelTotalInterest, window.LabelTotalPrincipal, window.LabelTotalPeriod,
-                               window.LabelPayment, window.LabelStart, window.LabelEnd}) {
+    for (const QLabel* line : {ui.totalInterestLine, ui.totalPrincipalLine, ui.totalPeriodsLine, ui.paymentLine,
+                               ui.loanStartLine, ui.payOffLine}) {
         QAccessibleInterface* accessible = Accessible(const_cast<QLabel*>(line));
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->role(), QAccessible::StaticText) << Utf8(line->objectName());
         EXPECT_EQ(accessible->text(QAccessible::Name), line->text());
     }
-    EXPECT_EQ(Accessible(window.LabelPayment)->text(QAccessible::Name),
-              QStringLiteral("Payment Per Period: $1,741.63"));
+    EXPECT_EQ(Accessible(ui.paymentLine)->text(QAccessible::Name), QStringLiteral("Payment Per Period: $1,741.63"));
 }
 
 TEST_F(AccessibleWindow, WebLinkIsALinkWhosePressActionFollowsIt) {
-    QAccessibleInterface* link = Accessible(window.Label4);
+    QAccessibleInterface* link = Accessible(ui.publisherLink);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->role(), QAccessible::Link);
     EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("https://quillaro.example"));
@@ -246,9 +245,8 @@ TEST_F(AccessibleWindow, WebLinkIsALinkWhosePressActionFollowsIt) {
 }
 
 TEST_F(AccessibleWindow, OtherLabelsStayStaticText) {
-    for (const QLabel* label : {window.LabelAmount, window.Label1, window.Label5})
-        EXPECT_EQ(Accessible(const_cast<QLabel*>(label))->role(), QAccessible::StaticText)
-            << Utf8(label->objectName());
+    for (const QLabel* label : {ui.amountLabel, ui.currencySignLabel, ui.startLabel})
+        EXPECT_EQ(Accessible(const_cast<QLabel*>(label))->role(), QAccessible::StaticText) << Utf8(label->objectName());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 namespace quillaro {
 namespace {
 
+using testing_support::WindowControls;
+
 using testing_support::WhenMessageBoxShows;
 
 TEST(Application, IsTitledQuillaro) {
@@ -34,7 +36,7 @@ TEST(Application, IsTitledQuillaro) {
 TEST(Application, GivesWindowsTheIconIn16_32And48Pixels) {
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
-    TFormMain window;
+    MainWindow window;
     EXPECT_EQ(window.windowIcon().availableSizes(), sizes);
 }
 
@@ -130,10 +132,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FailureEscapingAnEvent, testing::ValuesIn(kEscap
                          });
 
 TEST(Application, EventLoopEndsWithZeroWhenTheMainWindowCloses) {
-    TFormMain window;
+    MainWindow window;
+    const WindowControls ui{window};
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTimer::singleShot(0, &window, [&window] { QTest::mouseClick(window.BtnClose, Qt::LeftButton); });
+    QTimer::singleShot(0, &window, [&ui] { QTest::mouseClick(ui.closeButton, Qt::LeftButton); });
     // Should the click not close it, end the loop anyway with a telltale code.
     QTimer watchdog;
     watchdog.setSingleShot(true);

@@ -14,8 +14,8 @@
 #include "locale_formats.hpp"
 #include "main_window.hpp"
 #include "named_case.hpp"
-#include "window_fixture.hpp"
 #include "schedule_copy.hpp"
+#include "window_fixture.hpp"
 
 namespace quillaro {
 namespace {
@@ -40,9 +40,9 @@ protected:
     void SetUp() override {
         const char* headings[] = {"N", "A", "B", "C", "D"};
         for (int column = 0; column < 5; ++column) cells.setHeading(column, QString::fromLatin1(headings[column]));
-        cells.replaceRows({{"1", "a1", "b1", "c1", "d1"},
-                           {"2", "1\u202f234,56\u00a0€", "b2", "c2", "d2"},
-                           {"3", "a3", "b\t3", "c\n3", "d3"}});
+        cells.replaceRows(testing_support::SharedRows({{"1", "a1", "b1", "c1", "d1"},
+                                                       {"2", "1\u202f234,56\u00a0€", "b2", "c2", "d2"},
+                                                       {"3", "a3", "b\t3", "c\n3", "d3"}}));
     }
 
     ScheduleGridModel cells;
@@ -61,7 +61,8 @@ const CopyCase kCopyCases[] = {
     {"AllButTheLastRowHasNoHeadings", {{0, 0, 1, 0}}, "1\n2"},
     {"AllButTheFirstRowHasNoHeadings", {{1, 4, 2, 4}}, "d2\nd3"},
     {"WholeColumnsStartWithTheirHeadings", {{0, 3, 2, 4}}, "C\tD\nc1\td1\nc2\td2\nc 3\td3"},
-    {"EverythingStartsWithEveryHeading", {{0, 0, 2, 4}},
+    {"EverythingStartsWithEveryHeading",
+     {{0, 0, 2, 4}},
      "N\tA\tB\tC\tD\n1\ta1\tb1\tc1\td1\n2\t1\u202f234,56\u00a0€\tb2\tc2\td2\n3\ta3\tb 3\tc 3\td3"},
     {"TabAndLineBreakInACellBecomeSpaces", {{2, 2, 2, 3}}, "b 3\tc 3"},
     {"SeveralRangesGiveTheirBoundingRectangle", {{0, 1, 0, 1}, {1, 2, 1, 2}}, "a1\tb1\n1\u202f234,56\u00a0€\tb2"},
@@ -88,11 +89,9 @@ protected:
         ActiveWindow::TearDown();
     }
 
-    ScheduleGrid& grid() { return *window.SGResult; }
+    ScheduleGrid& grid() { return *ui.scheduleGrid; }
 
-    QPoint CellCentre(int row, int column) {
-        return grid().visualRect(grid().model()->index(row, column)).center();
-    }
+    QPoint CellCentre(int row, int column) { return grid().visualRect(grid().model()->index(row, column)).center(); }
 
     // Through the window, as the platform delivers it: Qt makes a context
     // menu event of a right button press only on that road.
@@ -169,10 +168,10 @@ TEST_F(GridCopy, CopyWithNothingSelectedLeavesTheClipboardAlone) {
 
 TEST_F(GridCopy, CtrlCInAnEditCopiesTheEditsTextNotTheGrid) {
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
-    window.EditAmount->setFocus(Qt::TabFocusReason);  // selects "150000"
-    QTest::keyClick(window.EditAmount, Qt::Key_C, Qt::ControlModifier);
+    ui.amountEdit->setFocus(Qt::TabFocusReason);  // selects "150000"
+    QTest::keyClick(ui.amountEdit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), QStringLiteral("150000"));
-    QTest::keyClick(window.EditAmount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.amountEdit, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(grid().selectionModel()->selectedIndexes().size(), 1);
 }
 
@@ -188,8 +187,9 @@ TEST_F(GridCopy, ContextMenuOffersCopyAndSelectAll) {
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
     // Below a separator, the commands that take the schedule elsewhere.
-    EXPECT_EQ(items, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QString(),
-                                  QStringLiteral("Save As…"), QStringLiteral("Export PDF…"), QStringLiteral("Print…")}));
+    EXPECT_EQ(items,
+              (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QString(), QStringLiteral("Save As…"),
+                           QStringLiteral("Export PDF…"), QStringLiteral("Print…")}));
 }
 
 TEST_F(GridCopy, ContextMenuCopyTakesTheRangeThatWasRightClicked) {
@@ -236,7 +236,7 @@ TEST_F(GridCopy, ClipboardCarriesNonAsciiCellTextsUnchanged) {
     euro.GroupSeparator = "\u202f";
     euro.PositiveCurrencyLayout = 3;
     ProcessLocaleFormats() = euro;
-    QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
+    QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
     QTest::keyClick(&grid(), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(&grid(), Qt::Key_C, Qt::ControlModifier);

@@ -104,8 +104,8 @@ protected:
 
     // Types the entry, picks January 2024 and clicks Calculate.
     void Calculate(const Entry& entry) {
-        for (auto [edit, text] : {std::pair{window.EditAmount, entry.amount}, std::pair{window.EditLength, entry.years},
-                                  std::pair{window.EditInterest, entry.interest}}) {
+        for (auto [edit, text] : {std::pair{ui.amountEdit, entry.amount}, std::pair{ui.lengthEdit, entry.years},
+                                  std::pair{ui.interestEdit, entry.interest}}) {
             edit->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(edit, QString::fromLatin1(text));
         }
@@ -120,12 +120,12 @@ protected:
         return RunTool(QStringLiteral(QUILLARO_SCHEDULE_BINARY), arguments, locale);
     }
 
-    QMenu* ContextMenu() { return window.SGResult->findChild<QMenu*>(QStringLiteral("GridContextMenu")); }
+    QMenu* ContextMenu() { return ui.scheduleGrid->findChild<QMenu*>(QStringLiteral("GridContextMenu")); }
 
     // A right click on the grid's first cell, through the window as the
     // platform delivers it; gives the menu once it is open.
     QMenu* OpenContextMenu() {
-        ScheduleGrid& grid = *window.SGResult;
+        ScheduleGrid& grid = *ui.scheduleGrid;
         const QPoint cell = grid.visualRect(grid.model()->index(0, 0)).center();
         QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, grid.viewport()->mapTo(&window, cell));
         QMenu* menu = ContextMenu();
@@ -178,9 +178,9 @@ TEST_F(Export, CommandsAreGreyedOutBeforeTheFirstCalculation) {
     QTest::keyClick(menu, Qt::Key_Escape);
 
     answer = folder.filePath(QStringLiteral("never.csv"));
-    window.EditAmount->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.EditAmount, Qt::Key_S, Qt::ControlModifier);
-    QTest::keyClick(window.EditAmount, Qt::Key_P, Qt::ControlModifier);
+    ui.amountEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.amountEdit, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui.amountEdit, Qt::Key_P, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -245,14 +245,14 @@ TEST_F(Export, CtrlSSavesFromAnEditToo) {
     const ScopedRegionalSettings region("en_US.UTF-8");
     Calculate(kDefaultEntry);
     answer = folder.filePath(QStringLiteral("from-the-edit.csv"));
-    window.EditInterest->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.EditInterest, Qt::Key_S, Qt::ControlModifier);
+    ui.interestEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.interestEdit, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].caption, QStringLiteral("Save As"));
     EXPECT_EQ(ReadFile(answer), CommandLineCsv(kDefaultEntry, QStringLiteral("en_US.UTF-8")));
     // The shortcut went to the window, not into the edit.
-    EXPECT_EQ(window.EditInterest->text(), QStringLiteral("7"));
-    EXPECT_TRUE(window.EditInterest->hasFocus());
+    EXPECT_EQ(ui.interestEdit->text(), QStringLiteral("7"));
+    EXPECT_TRUE(ui.interestEdit->hasFocus());
 }
 
 // The real file dialog, as the program shows it: the user types a name
@@ -272,7 +272,7 @@ TEST_F(Export, FileDialogAddsTheSuggestedExtension) {
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog.isVisible()) QTest::keyClick(name, Qt::Key_Return);
     });
-    QTest::keyClick(window.EditAmount, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui.amountEdit, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(*typedIntoDialog);
     EXPECT_EQ(ReadFile(typed + QStringLiteral(".csv")), CommandLineCsv(kDefaultEntry, QStringLiteral("en_US.UTF-8")));
 }
@@ -367,8 +367,8 @@ class FailedWrite : public Export, public testing::WithParamInterface<FailureCas
 TEST_P(FailedWrite, NamesTheFileAndTheReasonAndLeavesWhatWasThere) {
     const FailureCase& sample = GetParam();
     Calculate(kLongestEntry);
-    ASSERT_EQ(window.SGResult->model()->rowCount(), 1200);
-    const QString shownBalance = window.SGResult->model()->index(0, 3).data().toString();
+    ASSERT_EQ(ui.scheduleGrid->model()->rowCount(), 1200);
+    const QString shownBalance = ui.scheduleGrid->model()->index(0, 3).data().toString();
     // What the folder holds before: a plain file, a folder with a file in it,
     // and the target itself where it is a file.
     const QDir root(folder.path());
@@ -402,8 +402,8 @@ TEST_P(FailedWrite, NamesTheFileAndTheReasonAndLeavesWhatWasThere) {
     EXPECT_EQ(root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{QStringLiteral("existing"), QStringLiteral("folder"), QStringLiteral("plain")}))
         << "a temporary file stayed behind";
-    EXPECT_EQ(window.SGResult->model()->rowCount(), 1200);
-    EXPECT_EQ(window.SGResult->model()->index(0, 3).data().toString(), shownBalance);
+    EXPECT_EQ(ui.scheduleGrid->model()->rowCount(), 1200);
+    EXPECT_EQ(ui.scheduleGrid->model()->index(0, 3).data().toString(), shownBalance);
 }
 
 const FailureCase kFailureCases[] = {
@@ -439,7 +439,7 @@ protected:
     // The 100-year schedule exported from the context menu.
     void ExportLongestSchedule() {
         Calculate(kLongestEntry);
-        ASSERT_EQ(window.SGResult->model()->rowCount(), 1200);
+        ASSERT_EQ(ui.scheduleGrid->model()->rowCount(), 1200);
         answer = folder.filePath(QStringLiteral("schedule.pdf"));
         ClickMenuItem(QStringLiteral("Export PDF…"));
         ASSERT_EQ(asked.size(), 1u);
@@ -450,8 +450,8 @@ protected:
     // A row as pdftotext lays it out: the five texts with blanks between.
     QString ShownRow(int row) {
         QStringList cells;
-        for (int column = 0; column < kScheduleGridColumnCount; ++column)
-            cells << window.SGResult->model()->index(row, column).data().toString();
+        for (int column = 0; column < kScheduleColumnCount; ++column)
+            cells << ui.scheduleGrid->model()->index(row, column).data().toString();
         return cells.join(QLatin1Char(' ')).simplified();
     }
 };
@@ -481,8 +481,8 @@ TEST_P(ExportedPdf, HoldsEveryRowInOrderUnderHeadingsOnEveryPage) {
     }
     EXPECT_EQ(nextRow, 1200);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Amortization schedule")));
-    EXPECT_TRUE(pages[0].simplified().contains(window.LabelTotalInterest->text().simplified()));
-    EXPECT_TRUE(pages[0].simplified().contains(window.LabelEnd->text().simplified()));
+    EXPECT_TRUE(pages[0].simplified().contains(ui.totalInterestLine->text().simplified()));
+    EXPECT_TRUE(pages[0].simplified().contains(ui.payOffLine->text().simplified()));
 
     const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {answer}));
     EXPECT_TRUE(info.contains(QLatin1String(GetParam().paper))) << info.toStdString();
@@ -543,7 +543,7 @@ TEST_F(Export, CtrlPPrintsThroughThePrintDialog) {
         fileNameTyped = true;
         QTest::keyClick(name, Qt::Key_Return);
     });
-    QTest::keyClick(window.EditAmount, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(ui.amountEdit, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(*dialogShown);
     ASSERT_TRUE(fileNameTyped) << "the dialog offers no file to print to";
 
@@ -552,7 +552,7 @@ TEST_F(Export, CtrlPPrintsThroughThePrintDialog) {
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Amortization schedule")));
     EXPECT_TRUE(pages.last().simplified().endsWith(QStringLiteral("Page %1 of %1").arg(pages.size())));
-    EXPECT_TRUE(pages.last().contains(window.SGResult->model()->index(119, 4).data().toString()));
+    EXPECT_TRUE(pages.last().contains(ui.scheduleGrid->model()->index(119, 4).data().toString()));
 }
 
 TEST_F(Export, EscapeInThePrintDialogPrintsNothing) {
@@ -562,7 +562,7 @@ TEST_F(Export, EscapeInThePrintDialogPrintsNothing) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         *closed = !dialog.isVisible();
     });
-    QTest::keyClick(window.EditAmount, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(ui.amountEdit, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(*closed);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }

@@ -71,9 +71,9 @@ protected:
         ASSERT_EQ(window.screen()->devicePixelRatio(), kScale) << "run with QT_SCALE_FACTOR=2";
         ActiveWindow::SetUp();
         if (HasFatalFailure()) return;
-        QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
-        ASSERT_EQ(window.SGResult->model()->rowCount(), 120);
-        window.ButtonCalculate->clearFocus();
+        QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
+        ASSERT_EQ(ui.scheduleGrid->model()->rowCount(), 120);
+        ui.calculateButton->clearFocus();
         shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         oneToOne = QImage(window.size(), QImage::Format_RGB32);
         oneToOne.setDevicePixelRatio(1);
@@ -81,9 +81,7 @@ protected:
         window.render(&oneToOne);
     }
 
-    QRect InWindow(const QWidget& control) const {
-        return {control.mapTo(&window, QPoint(0, 0)), control.size()};
-    }
+    QRect InWindow(const QWidget& control) const { return {control.mapTo(&window, QPoint(0, 0)), control.size()}; }
 
     QImage shot;      // device pixels
     QImage oneToOne;  // the same window painted at the usual density
@@ -144,24 +142,19 @@ TEST_P(ControlAtTwiceTheDensity, KeepsItsPlaceGrowsInProportionAndDrawsSharply) 
 }
 
 const PlacedControl kPlacedControls[] = {
-    {"LabelAmount", {22, 29, 0, 13}},
-    {"LabelInterest", {300, 66, 0, 13}},
-    {"Label5", {35, 108, 0, 13}},
-    {"Label4", {192, 144, 0, 16}},
-    {"EditAmount", {104, 24, 113, 21}},
-    {"ComboPeriod", {104, 64, 137, 21}},
-    {"StartYear", {176, 104, 73, 21}},
-    {"ButtonCalculate", {8, 144, 113, 25}},
-    {"BtnClose", {368, 144, 121, 25}},
-    {"GroupBox1", {8, 8, 505, 185}},
-    {"SGResult", {8, 200, 505, 401}},
-    {"LabelTotalInterest", {200, 616, 0, 13}},
-    {"LabelPayment", {11, 640, 0, 13}},
-    {"LabelEnd", {380, 640, 0, 13}},
+    {"LabelAmount", {22, 29, 0, 13}},   {"LabelInterest", {300, 66, 0, 13}},
+    {"Label5", {35, 108, 0, 13}},       {"Label4", {192, 144, 0, 16}},
+    {"EditAmount", {104, 24, 113, 21}}, {"ComboPeriod", {104, 64, 137, 21}},
+    {"StartYear", {176, 104, 73, 21}},  {"ButtonCalculate", {8, 144, 113, 25}},
+    {"BtnClose", {368, 144, 121, 25}},  {"GroupBox1", {8, 8, 505, 185}},
+    {"SGResult", {8, 200, 505, 401}},   {"LabelTotalInterest", {200, 616, 0, 13}},
+    {"LabelPayment", {11, 640, 0, 13}}, {"LabelEnd", {380, 640, 0, 13}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachKind, ControlAtTwiceTheDensity, testing::ValuesIn(kPlacedControls),
-                         [](const testing::TestParamInfo<PlacedControl>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PlacedControl>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace quillaro

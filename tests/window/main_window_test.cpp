@@ -1,6 +1,8 @@
 // The main window as the user meets it: every control where the layout puts
 // it, the tab cycle, the initial state, the keys that must do nothing, and a
 // grid that shows texts but never edits them.
+#include "main_window.hpp"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -18,11 +20,14 @@
 #include <limits>
 #include <vector>
 
-#include "main_window.hpp"
 #include "named_case.hpp"
+#include "screen_centring.hpp"
+#include "window_controls.hpp"
 
 namespace quillaro {
 namespace {
+
+using testing_support::WindowControls;
 
 enum class Kind { Label, Edit, List, Button, Group, Grid };
 
@@ -85,7 +90,8 @@ QStringList SplitItems(const char* text) {
 
 class ControlLayout : public testing::TestWithParam<LayoutRow> {
 protected:
-    TFormMain window;
+    MainWindow window;
+    const WindowControls ui{window};
 };
 
 TEST_P(ControlLayout, MatchesTheLayoutTable) {
@@ -160,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(EveryControl, ControlLayout, testing::ValuesIn(kControl
                          [](const testing::TestParamInfo<LayoutRow>& info) { return std::string(info.param.name); });
 
 TEST(MainWindow, HoldsExactlyTheControlsOfTheLayout) {
-    TFormMain window;
+    MainWindow window;
+    const WindowControls ui{window};
     QStringList names;
     for (QWidget* child : window.findChildren<QWidget*>()) {
         const bool control = qobject_cast<QLabel*>(child) || qobject_cast<QLineEdit*>(child) ||
@@ -168,7 +175,7 @@ TEST(MainWindow, HoldsExactlyTheControlsOfTheLayout) {
                              qobject_cast<QGroupBox*>(child) || qobject_cast<QTableView*>(child);
         // Parts of a control (the grid's headers, a list's view) are not controls.
         const QWidget* parent = child->parentWidget();
-        if (control && (parent == &window || parent == window.GroupBox1)) names << child->objectName();
+        if (control && (parent == &window || parent == ui.loanGroup)) names << child->objectName();
     }
     names.sort();
     QStringList expected;
@@ -178,7 +185,7 @@ TEST(MainWindow, HoldsExactlyTheControlsOfTheLayout) {
 }
 
 TEST(MainWindow, HasTheCaptionTheFrameAndTheFixedClientArea) {
-    TFormMain window;
+    MainWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillaro - https://quillaro.example"));
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_EQ(window.windowType(), Qt::Window);
@@ -194,22 +201,22 @@ TEST(MainWindow, HasTheCaptionTheFrameAndTheFixedClientArea) {
     EXPECT_EQ(window.backgroundRole(), QPalette::Window);
 }
 
-TEST(MainWindow, StandsCentredOnTheDesktopBeforeItIsShown) {
-    TFormMain window;
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    EXPECT_EQ(window.pos(), DesktopCentredPosition(desktop, QSize(518, 664)));
+TEST(MainWindow, StandsCentredOnItsScreenBeforeItIsShown) {
+    MainWindow window;
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_EQ(window.pos(), ScreenCentredPosition(area, QSize(518, 664)));
 }
 
 // The offscreen platform reports a thin frame, as a window manager reports
 // its title bar and borders once it has framed the window.
 TEST(MainWindow, StandsCentredWithItsFrameOnceTheFrameIsKnown) {
-    TFormMain window;
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    MainWindow window;
+    const QRect area = window.screen()->availableGeometry();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect frame = window.frameGeometry();
     ASSERT_NE(frame.size(), window.size()) << "no frame reported; nothing to centre by";
-    EXPECT_EQ(frame.topLeft(), DesktopCentredPosition(desktop, frame.size()));
+    EXPECT_EQ(frame.topLeft(), ScreenCentredPosition(area, frame.size()));
     EXPECT_EQ(window.size(), QSize(518, 664));
 
     // Once placed, the window stays where the user puts it.
@@ -218,29 +225,33 @@ TEST(MainWindow, StandsCentredWithItsFrameOnceTheFrameIsKnown) {
     EXPECT_EQ(window.frameGeometry().topLeft(), frame.topLeft() + QPoint(30, 20));
 }
 
+// The available area is one screen's, without its panels.
 struct Centring {
     const char* name;
-    QRect desktop;
+    QRect area;
     QPoint expected;
 };
 
-class DesktopCentring : public testing::TestWithParam<Centring> {};
+class ScreenCentring : public testing::TestWithParam<Centring> {};
 
-TEST_P(DesktopCentring, CentresAndClampsAtZero) {
-    EXPECT_EQ(DesktopCentredPosition(GetParam().desktop, QSize(518, 664)), GetParam().expected);
+TEST_P(ScreenCentring, CentresAndKeepsToTheAreasTopLeft) {
+    EXPECT_EQ(ScreenCentredPosition(GetParam().area, QSize(518, 664)), GetParam().expected);
 }
 
 const Centring kCentrings[] = {
     {"FullHd", {0, 0, 1920, 1080}, {701, 208}},
     {"OddSpareWidth", {0, 0, 1279, 1024}, {380, 180}},
-    {"TwoScreensSideBySide", {0, 0, 3840, 1080}, {1661, 208}},
-    {"ScreenLeftOfThePrimary", {-1920, 0, 3840, 1080}, {0, 208}},
+    {"ScreenRightOfThePrimary", {1920, 0, 1920, 1080}, {2621, 208}},
+    // Left of the primary the coordinates are negative; clamping at 0 would
+    // put the window on the other screen.
+    {"ScreenLeftOfThePrimary", {-1920, 0, 1920, 1080}, {-1219, 208}},
     {"LowerThanTheWindow", {0, 0, 800, 600}, {141, 0}},
     {"SmallerThanTheWindow", {0, 0, 400, 300}, {0, 0}},
-    {"DesktopNotAtTheOrigin", {100, 50, 1000, 800}, {341, 118}},
+    {"SmallerAndLeftOfThePrimary", {-400, 0, 400, 300}, {-400, 0}},
+    {"PanelsAtTheTopAndLeft", {100, 50, 1000, 800}, {341, 118}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Desktops, DesktopCentring, testing::ValuesIn(kCentrings),
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenCentring, testing::ValuesIn(kCentrings),
                          [](const testing::TestParamInfo<Centring>& info) { return std::string(info.param.name); });
 
 // A window shown and active, as the user first meets it.
@@ -258,29 +269,30 @@ protected:
     }
 
     QPoint CellCentre(int row, int column) const {
-        return window.SGResult->visualRect(window.SGResult->model()->index(row, column)).center();
+        return ui.scheduleGrid->visualRect(ui.scheduleGrid->model()->index(row, column)).center();
     }
 
-    TFormMain window;
+    MainWindow window;
+    const WindowControls ui{window};
 };
 
 TEST_F(ShownWindow, StartsWithTheFocusInTheAmountAndItsTextSelected) {
     EXPECT_EQ(FocusName(), QStringLiteral("EditAmount"));
-    EXPECT_EQ(window.EditAmount->selectedText(), QStringLiteral("150000"));
+    EXPECT_EQ(ui.amountEdit->selectedText(), QStringLiteral("150000"));
 }
 
 TEST_F(ShownWindow, StartsWithTheEntryDefaultsAndNothingCalculated) {
-    EXPECT_EQ(window.EditAmount->text(), QStringLiteral("150000"));
-    EXPECT_EQ(window.EditLength->text(), QStringLiteral("10"));
-    EXPECT_EQ(window.EditInterest->text(), QStringLiteral("7"));
-    EXPECT_EQ(window.ComboPeriod->currentText(), QStringLiteral("Monthly"));
-    for (const QLabel* summary : {window.LabelTotalInterest, window.LabelTotalPrincipal, window.LabelTotalPeriod,
-                                  window.LabelPayment, window.LabelStart, window.LabelEnd})
+    EXPECT_EQ(ui.amountEdit->text(), QStringLiteral("150000"));
+    EXPECT_EQ(ui.lengthEdit->text(), QStringLiteral("10"));
+    EXPECT_EQ(ui.interestEdit->text(), QStringLiteral("7"));
+    EXPECT_EQ(ui.periodicityList->currentText(), QStringLiteral("Monthly"));
+    for (const QLabel* summary : {ui.totalInterestLine, ui.totalPrincipalLine, ui.totalPeriodsLine, ui.paymentLine,
+                                  ui.loanStartLine, ui.payOffLine})
         EXPECT_TRUE(summary->text().isEmpty()) << summary->objectName().toStdString();
 }
 
 TEST_F(ShownWindow, SummaryLineGrowsToTheRightToFitItsNewText) {
-    AutoSizeLabel& summary = *window.LabelTotalInterest;
+    AutoSizeLabel& summary = *ui.totalInterestLine;
     const QPoint origin = summary.pos();
     summary.setText(QStringLiteral("Total Interest: $59,000.62"));
     EXPECT_EQ(summary.pos(), origin);
@@ -325,25 +337,25 @@ INSTANTIATE_TEST_SUITE_P(BothWays, TabOrder, testing::ValuesIn(kTabCycles),
                          [](const testing::TestParamInfo<TabCycle>& info) { return std::string(info.param.name); });
 
 TEST_F(ShownWindow, EditSelectsItsTextWhenTabbedInto) {
-    window.EditLength->setText(QStringLiteral("25"));
-    window.EditLength->deselect();
-    QTest::keyClick(window.EditAmount, Qt::Key_Tab);
+    ui.lengthEdit->setText(QStringLiteral("25"));
+    ui.lengthEdit->deselect();
+    QTest::keyClick(ui.amountEdit, Qt::Key_Tab);
     ASSERT_EQ(FocusName(), QStringLiteral("EditLength"));
-    EXPECT_EQ(window.EditLength->selectedText(), QStringLiteral("25"));
+    EXPECT_EQ(ui.lengthEdit->selectedText(), QStringLiteral("25"));
 }
 
 TEST_F(ShownWindow, EditSelectsItsTextWhenTheFocusIsMovedThere) {
-    window.EditInterest->deselect();
-    window.EditInterest->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(window.EditInterest->selectedText(), QStringLiteral("7"));
+    ui.interestEdit->deselect();
+    ui.interestEdit->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(ui.interestEdit->selectedText(), QStringLiteral("7"));
 }
 
 TEST_F(ShownWindow, EditClickedIntoKeepsTheCursorWhereTheClickPutIt) {
-    window.EditLength->setText(QStringLiteral("12345"));
-    QTest::mouseClick(window.EditLength, Qt::LeftButton, {}, QPoint(window.EditLength->width() - 4, 10));
+    ui.lengthEdit->setText(QStringLiteral("12345"));
+    QTest::mouseClick(ui.lengthEdit, Qt::LeftButton, {}, QPoint(ui.lengthEdit->width() - 4, 10));
     ASSERT_EQ(FocusName(), QStringLiteral("EditLength"));
-    EXPECT_FALSE(window.EditLength->hasSelectedText());
-    EXPECT_EQ(window.EditLength->cursorPosition(), 5);
+    EXPECT_FALSE(ui.lengthEdit->hasSelectedText());
+    EXPECT_EQ(ui.lengthEdit->cursorPosition(), 5);
 }
 
 struct InertKey {
@@ -355,8 +367,8 @@ struct InertKey {
 class KeyThatPressesNothing : public ShownWindow, public testing::WithParamInterface<InertKey> {};
 
 TEST_P(KeyThatPressesNothing, LeavesTheButtonsAndTheWindowAlone) {
-    QSignalSpy calculate(window.ButtonCalculate, &QPushButton::clicked);
-    QSignalSpy close(window.BtnClose, &QPushButton::clicked);
+    QSignalSpy calculate(ui.calculateButton, &QPushButton::clicked);
+    QSignalSpy close(ui.closeButton, &QPushButton::clicked);
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(GetParam().control));
     ASSERT_NE(control, nullptr);
     control->setFocus(Qt::TabFocusReason);
@@ -384,10 +396,10 @@ struct PressingKey {
 class KeyOnAFocusedButton : public ShownWindow, public testing::WithParamInterface<PressingKey> {};
 
 TEST_P(KeyOnAFocusedButton, PressesThatButtonOnly) {
-    QSignalSpy calculate(window.ButtonCalculate, &QPushButton::clicked);
-    QSignalSpy close(window.BtnClose, &QPushButton::clicked);
-    window.ButtonCalculate->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.ButtonCalculate, GetParam().key);
+    QSignalSpy calculate(ui.calculateButton, &QPushButton::clicked);
+    QSignalSpy close(ui.closeButton, &QPushButton::clicked);
+    ui.calculateButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.calculateButton, GetParam().key);
     EXPECT_EQ(calculate.count(), 1);
     EXPECT_EQ(close.count(), 0);
 }
@@ -398,26 +410,26 @@ INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, KeyOnAFocusedButton,
                          [](const testing::TestParamInfo<PressingKey>& info) { return std::string(info.param.name); });
 
 TEST_F(ShownWindow, ListTakesNoTypedTextButMovesToAMatchingItem) {
-    window.ComboPeriod->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(window.ComboPeriod, QStringLiteral("Ax"));
-    EXPECT_EQ(window.ComboPeriod->lineEdit(), nullptr);
-    EXPECT_EQ(window.ComboPeriod->currentText(), QStringLiteral("Annually"));
-    EXPECT_EQ(ItemsOf(*window.ComboPeriod), (QStringList{QStringLiteral("Monthly"), QStringLiteral("Annually")}));
+    ui.periodicityList->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(ui.periodicityList, QStringLiteral("Ax"));
+    EXPECT_EQ(ui.periodicityList->lineEdit(), nullptr);
+    EXPECT_EQ(ui.periodicityList->currentText(), QStringLiteral("Annually"));
+    EXPECT_EQ(ItemsOf(*ui.periodicityList), (QStringList{QStringLiteral("Monthly"), QStringLiteral("Annually")}));
 }
 
 TEST_F(ShownWindow, ListDropsDownWithAtMostEightItemsVisible) {
-    window.StartMonth->showPopup();
-    QAbstractItemView* view = window.StartMonth->view();
+    ui.startMonthList->showPopup();
+    QAbstractItemView* view = ui.startMonthList->view();
     ASSERT_TRUE(view->isVisible());
     const int rowHeight = view->sizeHintForRow(0);
     ASSERT_GT(rowHeight, 0);
     EXPECT_EQ(view->viewport()->height() / rowHeight, 8);
     EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
-    window.StartMonth->hidePopup();
+    ui.startMonthList->hidePopup();
 }
 
 TEST_F(ShownWindow, GridStartsWithTheHeadingRowAndFourEmptyRows) {
-    ScheduleGrid& grid = *window.SGResult;
+    ScheduleGrid& grid = *ui.scheduleGrid;
     QAbstractItemModel& cells = *grid.model();
     ASSERT_EQ(cells.columnCount(), 5);
     ASSERT_EQ(cells.rowCount(), 4);
@@ -433,9 +445,8 @@ TEST_F(ShownWindow, GridStartsWithTheHeadingRowAndFourEmptyRows) {
 }
 
 TEST_F(ShownWindow, GridCellsCannotBeEdited) {
-    ScheduleGrid& grid = *window.SGResult;
-    grid.cells().replaceRows(
-        {{"1", "a", "b", "c", "d"}});
+    ScheduleGrid& grid = *ui.scheduleGrid;
+    grid.cells().replaceRows(testing_support::SharedRows({{"1", "a", "b", "c", "d"}}));
     grid.setFocus(Qt::TabFocusReason);
     // An editor would be a line edit inside the grid, holding the focus.
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(0, 1));
@@ -450,7 +461,7 @@ TEST_F(ShownWindow, GridCellsCannotBeEdited) {
 }
 
 TEST_F(ShownWindow, GridSelectsARectangleOfCells) {
-    ScheduleGrid& grid = *window.SGResult;
+    ScheduleGrid& grid = *ui.scheduleGrid;
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(1, 1));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellCentre(3, 3));
     EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 9);
@@ -462,12 +473,12 @@ TEST_F(ShownWindow, GridSelectsARectangleOfCells) {
 }
 
 TEST_F(ShownWindow, GridKeepsItsColumnWidthsWhenAScheduleReplacesItsRows) {
-    ScheduleGrid& grid = *window.SGResult;
+    ScheduleGrid& grid = *ui.scheduleGrid;
     const int widths[] = {45, 100, 100, 105, 100};
     for (int column = 0; column < 5; ++column) grid.setColumnWidth(column, widths[column]);
-    std::vector<ScheduleGridRow> rows(1200);
+    std::vector<ScheduleCellTexts> rows(1200);
     for (std::size_t row = 0; row < rows.size(); ++row) rows[row][0] = std::to_string(row + 1);
-    grid.cells().replaceRows(std::move(rows));
+    grid.cells().replaceRows(testing_support::SharedRows(std::move(rows)));
     // The view lays itself out again from the event loop.
     EXPECT_TRUE(QTest::qWaitFor([&] { return grid.verticalScrollBar()->isVisible(); }, 2000));
 
@@ -477,26 +488,26 @@ TEST_F(ShownWindow, GridKeepsItsColumnWidthsWhenAScheduleReplacesItsRows) {
     EXPECT_EQ(grid.model()->index(1199, 0).data().toString(), QStringLiteral("1200"));
     EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
 
-    grid.cells().replaceRows(std::vector<ScheduleGridRow>(12));
+    grid.cells().replaceRows(testing_support::SharedRows(std::vector<ScheduleCellTexts>(12)));
     EXPECT_EQ(grid.model()->rowCount(), 12);
     EXPECT_FALSE(grid.model()->index(12, 0).isValid());
 }
 
 TEST_F(ShownWindow, GridHeadingsComeFromTheModel) {
-    window.SGResult->cells().setHeading(3, QStringLiteral("Balance"));
-    EXPECT_EQ(window.SGResult->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Balance"));
+    ui.scheduleGrid->cells().setHeading(3, QStringLiteral("Balance"));
+    EXPECT_EQ(ui.scheduleGrid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Balance"));
 }
 
 TEST_F(ShownWindow, TabLeavesTheGridInsteadOfMovingToTheNextCell) {
-    window.SGResult->setFocus(Qt::TabFocusReason);
-    const QModelIndex before = window.SGResult->currentIndex();
-    QTest::keyClick(window.SGResult, Qt::Key_Tab);
+    ui.scheduleGrid->setFocus(Qt::TabFocusReason);
+    const QModelIndex before = ui.scheduleGrid->currentIndex();
+    QTest::keyClick(ui.scheduleGrid, Qt::Key_Tab);
     EXPECT_EQ(FocusName(), QStringLiteral("EditAmount"));
-    EXPECT_EQ(window.SGResult->currentIndex(), before);
+    EXPECT_EQ(ui.scheduleGrid->currentIndex(), before);
 }
 
 TEST_F(ShownWindow, LinkLooksLikeALink) {
-    const QLabel& link = *window.Label4;
+    const QLabel& link = *ui.publisherLink;
     EXPECT_TRUE(link.font().underline());
     EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
@@ -514,7 +525,7 @@ public slots:
 TEST_F(ShownWindow, LinkClickOpensThePublisherAddressWithATrailingSlash) {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    QTest::mouseClick(window.Label4, Qt::LeftButton);
+    QTest::mouseClick(ui.publisherLink, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(QStringLiteral("https://quillaro.example/"))}));
 }
@@ -526,14 +537,14 @@ TEST_F(ShownWindow, LinkDoubleClickOpensThePageOnce) {
     // double click, as a real double click arrives.
     QWindow* handle = window.windowHandle();
     ASSERT_NE(handle, nullptr);
-    const QPoint link = handle->mapFromGlobal(window.Label4->mapToGlobal(window.Label4->rect().center()));
+    const QPoint link = handle->mapFromGlobal(ui.publisherLink->mapToGlobal(ui.publisherLink->rect().center()));
     QTest::mouseDClick(handle, Qt::LeftButton, {}, link);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(QStringLiteral("https://quillaro.example/"))}));
 }
 
 TEST_F(ShownWindow, CloseButtonClosesTheWindow) {
-    QTest::mouseClick(window.BtnClose, Qt::LeftButton);
+    QTest::mouseClick(ui.closeButton, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -55,7 +55,9 @@ Memory Measure() {
     return {static_cast<std::int64_t>(heap.uordblks + heap.hblkhd), ResidentBytes()};
 }
 
-std::string InKiB(std::int64_t bytes) { return std::to_string(bytes / 1024) + " KiB"; }
+std::string InKiB(std::int64_t bytes) {
+    return std::to_string(bytes / 1024) + " KiB";
+}
 
 struct Entry {
     const char* amount;
@@ -68,9 +70,9 @@ struct Entry {
 // both periodicities and an entry that is rejected.
 const Entry kLargest = {"150000", "100", "7", "Monthly"};
 const Entry kBetween[] = {
-    {"2500.75", "1", "12", "Monthly"},  {"1e6", "30", "3", "Annually"},  {"99999.99", "100", "100", "Monthly"},
-    {"150000", "7", "7", "Monthly"},    {"42", "55", "1", "Annually"},    {"abc", "10", "7", "Monthly"},
-    {"150000", "100", "7", "Monthly"},  {"7.5e4", "20", "15", "Monthly"},
+    {"2500.75", "1", "12", "Monthly"}, {"1e6", "30", "3", "Annually"},   {"99999.99", "100", "100", "Monthly"},
+    {"150000", "7", "7", "Monthly"},   {"42", "55", "1", "Annually"},    {"abc", "10", "7", "Monthly"},
+    {"150000", "100", "7", "Monthly"}, {"7.5e4", "20", "15", "Monthly"},
 };
 
 class WindowMemory : public testing_support::ActiveWindow {
@@ -83,16 +85,16 @@ protected:
 
     // The entry put in, the periodicity picked, Calculate clicked, the grid painted.
     void Calculate(const Entry& entry) {
-        Enter(window.EditAmount, entry.amount);
-        Enter(window.EditLength, entry.length);
-        Enter(window.EditInterest, entry.interest);
-        window.ComboPeriod->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.ComboPeriod, entry.period == std::string("Monthly") ? Qt::Key_Home : Qt::Key_End);
-        ASSERT_EQ(window.ComboPeriod->currentText(), QString::fromLatin1(entry.period));
+        Enter(ui.amountEdit, entry.amount);
+        Enter(ui.lengthEdit, entry.length);
+        Enter(ui.interestEdit, entry.interest);
+        ui.periodicityList->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.periodicityList, entry.period == std::string("Monthly") ? Qt::Key_Home : Qt::Key_End);
+        ASSERT_EQ(ui.periodicityList->currentText(), QString::fromLatin1(entry.period));
         std::shared_ptr<testing_support::MessageBoxOutcome> box;
         const bool rejected = entry.amount == std::string("abc");
         if (rejected) box = testing_support::WhenMessageBoxShows([](QMessageBox&) {}, Qt::Key_Return);
-        QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
+        QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
         if (rejected) {
             ASSERT_TRUE(box->shown && box->closedByKey);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -103,7 +105,7 @@ protected:
 
 TEST_F(WindowMemory, ThousandCalculatesAfterTheLargestScheduleLeaveTheHeapFlat) {
     ASSERT_NO_FATAL_FAILURE(Calculate(kLargest));
-    ASSERT_EQ(window.SGResult->model()->rowCount(), 1200);
+    ASSERT_EQ(ui.scheduleGrid->model()->rowCount(), 1200);
     window.grab();
     const Memory before = Measure();
 
@@ -113,24 +115,24 @@ TEST_F(WindowMemory, ThousandCalculatesAfterTheLargestScheduleLeaveTheHeapFlat) 
         ASSERT_NO_FATAL_FAILURE(Calculate(entry)) << calculate;
         // Now and then the user scrolls, and other rows are drawn.
         if (calculate % 10 == 0) {
-            QScrollBar* bar = window.SGResult->verticalScrollBar();
+            QScrollBar* bar = ui.scheduleGrid->verticalScrollBar();
             bar->setValue(bar->maximum() * (calculate % 30) / 30);
             QApplication::processEvents();
         }
     }
     ASSERT_NO_FATAL_FAILURE(Calculate(kLargest));
-    ASSERT_EQ(window.SGResult->model()->rowCount(), 1200);
-    window.SGResult->scrollToTop();
+    ASSERT_EQ(ui.scheduleGrid->model()->rowCount(), 1200);
+    ui.scheduleGrid->scrollToTop();
     window.grab();
     const Memory after = Measure();
 
     const std::int64_t heapGrowth = after.heapInUse - before.heapInUse;
-    std::cout << "memory after the first 1,200-row schedule: heap in use " << InKiB(before.heapInUse)
-              << ", resident " << InKiB(before.resident) << "\n"
+    std::cout << "memory after the first 1,200-row schedule: heap in use " << InKiB(before.heapInUse) << ", resident "
+              << InKiB(before.resident) << "\n"
               << "memory after " << kCalculates << " more Calculates:      heap in use " << InKiB(after.heapInUse)
               << ", resident " << InKiB(after.resident) << "\n"
-              << "growth: heap " << heapGrowth << " bytes, resident " << (after.resident - before.resident)
-              << " bytes" << std::endl;
+              << "growth: heap " << heapGrowth << " bytes, resident " << (after.resident - before.resident) << " bytes"
+              << std::endl;
     EXPECT_LT(std::abs(heapGrowth), kMebibyte);
 }
 

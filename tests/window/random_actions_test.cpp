@@ -44,9 +44,12 @@
 #include "locale_formats.hpp"
 #include "main_window.hpp"
 #include "texts.hpp"
+#include "window_controls.hpp"
 
 namespace quillaro {
 namespace {
+
+using testing_support::WindowControls;
 
 // What the user sees, and what the core says a Calculate must show.
 
@@ -60,23 +63,25 @@ struct Shown {
     friend bool operator==(const Shown&, const Shown&) = default;
 };
 
-std::array<QLabel*, 6> SummaryLabels(const TFormMain& window) {
-    return {window.LabelTotalInterest, window.LabelTotalPrincipal, window.LabelTotalPeriod,
-            window.LabelPayment,       window.LabelStart,          window.LabelEnd};
+std::array<QLabel*, 6> SummaryLabels(const MainWindow& window) {
+    const WindowControls ui{window};
+    return {ui.totalInterestLine, ui.totalPrincipalLine, ui.totalPeriodsLine,
+            ui.paymentLine,       ui.loanStartLine,      ui.payOffLine};
 }
 
-QStringList SummaryTexts(const TFormMain& window) {
+QStringList SummaryTexts(const MainWindow& window) {
     QStringList texts;
     for (const QLabel* label : SummaryLabels(window)) texts << label->text();
     return texts;
 }
 
-Shown WhatIsShown(const TFormMain& window) {
+Shown WhatIsShown(const MainWindow& window) {
+    const WindowControls ui{window};
     Shown shown;
-    shown.edits = {window.EditAmount->text(), window.EditLength->text(), window.EditInterest->text()};
-    shown.lists = {window.ComboPeriod->currentIndex(), window.StartMonth->currentIndex(),
-                   window.StartYear->currentIndex()};
-    const QAbstractItemModel& cells = *window.SGResult->model();
+    shown.edits = {ui.amountEdit->text(), ui.lengthEdit->text(), ui.interestEdit->text()};
+    shown.lists = {ui.periodicityList->currentIndex(), ui.startMonthList->currentIndex(),
+                   ui.startYearList->currentIndex()};
+    const QAbstractItemModel& cells = *ui.scheduleGrid->model();
     shown.rows = cells.rowCount();
     for (int row = 0; row < shown.rows; ++row)
         for (int column = 0; column < cells.columnCount(); ++column)
@@ -85,12 +90,14 @@ Shown WhatIsShown(const TFormMain& window) {
     return shown;
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // The outcome that the core gives for the entry in the controls right now.
 struct Foreseen {
     enum class Kind { Schedule, Rejected, ProgramError } kind = Kind::ProgramError;
-    QString message;       // rejected: the field's message
+    QString message;  // rejected: the field's message
     QLineEdit* failingEdit = nullptr;
     int periods = 0;       // schedule: its rows
     QStringList firstRow;  // schedule: the texts of its first and last rows
@@ -98,13 +105,14 @@ struct Foreseen {
     QStringList summary;
 };
 
-Foreseen Foresee(const TFormMain& window) {
-    const LoanEntry entry{window.EditAmount->text().toStdString(),
-                          window.EditLength->text().toStdString(),
-                          window.EditInterest->text().toStdString(),
-                          window.ComboPeriod->currentIndex(),
-                          window.StartMonth->currentIndex(),
-                          window.StartYear->itemText(window.StartYear->currentIndex()).toStdString()};
+Foreseen Foresee(const MainWindow& window) {
+    const WindowControls ui{window};
+    const LoanEntry entry{ui.amountEdit->text().toStdString(),
+                          ui.lengthEdit->text().toStdString(),
+                          ui.interestEdit->text().toStdString(),
+                          ui.periodicityList->currentIndex(),
+                          ui.startMonthList->currentIndex(),
+                          ui.startYearList->itemText(ui.startYearList->currentIndex()).toStdString()};
     // A copy: the month texts write their pattern into the record they are given.
     LocaleFormats formats = ProcessLocaleFormats();
     Foreseen foreseen;
@@ -113,9 +121,9 @@ Foreseen Foresee(const TFormMain& window) {
         if (const auto* failure = std::get_if<ValidationFailure>(&validated)) {
             foreseen.kind = Foreseen::Kind::Rejected;
             foreseen.message = FromUtf8(failure->Message);
-            foreseen.failingEdit = failure->Field == LoanField::Amount   ? window.EditAmount
-                                   : failure->Field == LoanField::Length ? window.EditLength
-                                                                         : window.EditInterest;
+            foreseen.failingEdit = failure->Field == LoanField::Amount   ? ui.amountEdit
+                                   : failure->Field == LoanField::Length ? ui.lengthEdit
+                                                                         : ui.interestEdit;
             return foreseen;
         }
         const AmortizationSchedule schedule = ComputeSchedule(std::get<LoanTerms>(validated));
@@ -185,8 +193,12 @@ private:
 
 using Random = std::mt19937_64;
 
-int Between(Random& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
-bool OneIn(Random& random, int n) { return Between(random, 1, n) == 1; }
+int Between(Random& random, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+bool OneIn(Random& random, int n) {
+    return Between(random, 1, n) == 1;
+}
 template <typename T, std::size_t N>
 const T& AnyOf(Random& random, const T (&items)[N]) {
     return items[static_cast<std::size_t>(Between(random, 0, int(N) - 1))];
@@ -197,11 +209,12 @@ const T& AnyOf(Random& random, const T (&items)[N]) {
 // digits of other scripts, emoji, joiners and control characters.
 char32_t AnyCodePoint(Random& random) {
     static const char32_t kNumberSigns[] = {U'.', U',', U'-', U'+', U'e', U'E', U'$', U'x', U'X', U' ', U'0'};
-    static const char32_t kOthers[] = {
-        U'a',     U'Z',     U'\u00e9', U'\u00df', U'\u20ac', U'\u00a0', U'\u202f', U'\u2009', U'\u0663',
-        U'\uff11', U'\u0966', U'\u00bd', U'\u2212', U'\u200b', U'\ufeff', U'\u202e', U'\u0301', U'\ufffd',
-        U'\U0001F600', U'\U0001F4B0', U'\U0001F1E9', U'\U0001F1EA', U'\u200d', U'\t', U'\n', U'\r',
-        U'\x01',  U'\x1b',  U'\x7f',  U'\u0085', U'\u2028', U'\U0010FFFD', U'"', U'\\', U'%'};
+    static const char32_t kOthers[] = {U'a',          U'Z',          U'\u00e9',     U'\u00df',     U'\u20ac', U'\u00a0',
+                                       U'\u202f',     U'\u2009',     U'\u0663',     U'\uff11',     U'\u0966', U'\u00bd',
+                                       U'\u2212',     U'\u200b',     U'\ufeff',     U'\u202e',     U'\u0301', U'\ufffd',
+                                       U'\U0001F600', U'\U0001F4B0', U'\U0001F1E9', U'\U0001F1EA', U'\u200d', U'\t',
+                                       U'\n',         U'\r',         U'\x01',       U'\x1b',       U'\x7f',   U'\u0085',
+                                       U'\u2028',     U'\U0010FFFD', U'"',          U'\\',         U'%'};
     const int kind = Between(random, 0, 9);
     if (kind < 5) return U'0' + static_cast<char32_t>(Between(random, 0, 9));
     if (kind < 8) return AnyOf(random, kNumberSigns);
@@ -220,8 +233,9 @@ QString AnyText(Random& random, int maxLength) {
 
 // Entries that are mostly accepted, so that schedules of every size come up.
 QString PlausibleAmount(Random& random) {
-    static const char* const kForms[] = {"150000", "1", "0.5", "1e6", "2.5E3", "  99999.99", "+42", "1e300",
-                                         "1e-300", "123456789012345678901234567890", "150000,00", "1.000,5"};
+    static const char* const kForms[] = {"150000",     "1",      "0.5",   "1e6",    "2.5E3",
+                                         "  99999.99", "+42",    "1e300", "1e-300", "123456789012345678901234567890",
+                                         "150000,00",  "1.000,5"};
     if (OneIn(random, 3)) return QString::number(Between(random, 1, 5'000'000));
     return QString::fromLatin1(AnyOf(random, kForms));
 }
@@ -247,8 +261,16 @@ QString LongText(Random& random) {
 // Bytes that are no UTF-8: lone continuation bytes, overlong forms, an
 // encoded surrogate, a cut-off sequence, beside digits.
 QByteArray InvalidUtf8(Random& random) {
-    static const char* const kBroken[] = {"\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82",
-                                          "\xff", "\xfe", "1\xa0" "2", "\xf0\x9f\x98"};
+    static const char* const kBroken[] = {"\x80",
+                                          "\xc0\xaf",
+                                          "\xed\xa0\x80",
+                                          "\xf4\x90\x80\x80",
+                                          "\xe2\x82",
+                                          "\xff",
+                                          "\xfe",
+                                          "1\xa0"
+                                          "2",
+                                          "\xf0\x9f\x98"};
     QByteArray bytes;
     for (int part = Between(random, 1, 6); part > 0; --part) {
         bytes += OneIn(random, 2) ? QByteArray(AnyOf(random, kBroken)) : QByteArray::number(Between(random, 0, 999));
@@ -258,8 +280,8 @@ QByteArray InvalidUtf8(Random& random) {
 
 class RandomWalk {
 public:
-    RandomWalk(TFormMain& window, std::uint64_t seed) : window_(window), random_(seed) {
-        auto* cells = window_.SGResult->model();
+    RandomWalk(MainWindow& window, std::uint64_t seed) : window_(window), ui_(window), random_(seed) {
+        auto* cells = ui_.scheduleGrid->model();
         // Every way a model announces new contents to its view.
         QObject::connect(cells, &QAbstractItemModel::modelReset, &window_, [this] { ++gridWrites_; });
         QObject::connect(cells, &QAbstractItemModel::layoutChanged, &window_, [this] { ++gridWrites_; });
@@ -267,7 +289,7 @@ public:
         QObject::connect(cells, &QAbstractItemModel::rowsInserted, &window_, [this] { ++gridWrites_; });
         QObject::connect(cells, &QAbstractItemModel::rowsRemoved, &window_, [this] { ++gridWrites_; });
         // The focus at the moment the command starts, whatever gave it.
-        QObject::connect(window_.ButtonCalculate, &QPushButton::pressed, &window_,
+        QObject::connect(ui_.calculateButton, &QPushButton::pressed, &window_,
                          [this] { focusAtPress_ = QApplication::focusWidget(); });
     }
 
@@ -316,11 +338,12 @@ public:
                 Check(false, "a box came up without a Calculate: \"" + box.text.toStdString() + "\"");
         }
         Check(window_.isVisible(), "the window has gone");
-        Check(QApplication::activeWindow() == &window_, "the window is not active: " + Name(QApplication::activeWindow()));
+        Check(QApplication::activeWindow() == &window_,
+              "the window is not active: " + Name(QApplication::activeWindow()));
         Check(QApplication::activePopupWidget() == nullptr, "a popup stayed open");
         Check(QApplication::activeModalWidget() == nullptr, "a modal box stayed open");
-        Check(window_.ComboPeriod->currentIndex() >= 0 && window_.StartMonth->currentIndex() >= 0 &&
-                  window_.StartYear->currentIndex() >= 0,
+        Check(ui_.periodicityList->currentIndex() >= 0 && ui_.startMonthList->currentIndex() >= 0 &&
+                  ui_.startYearList->currentIndex() >= 0,
               "a list lost its selection");
         return failure_.empty();
     }
@@ -353,7 +376,7 @@ public:
 
 private:
     QLineEdit* AnyEdit() {
-        QLineEdit* const edits[] = {window_.EditAmount, window_.EditLength, window_.EditInterest};
+        QLineEdit* const edits[] = {ui_.amountEdit, ui_.lengthEdit, ui_.interestEdit};
         return AnyOf(random_, edits);
     }
 
@@ -361,7 +384,8 @@ private:
     // selects its whole text).
     void FocusEdit(QLineEdit* edit) {
         if (OneIn(random_, 2)) {
-            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(Between(random_, 1, edit->width() - 2), edit->height() / 2));
+            QTest::mouseClick(edit, Qt::LeftButton, {},
+                              QPoint(Between(random_, 1, edit->width() - 2), edit->height() / 2));
         } else {
             edit->setFocus(Qt::TabFocusReason);
         }
@@ -374,7 +398,7 @@ private:
         for (const char32_t codePoint : text.toUcs4()) {
             const QString one = QString::fromUcs4(&codePoint, 1);
             const auto key = (codePoint >= 0x20 && codePoint < 0x7f) ? Qt::Key(QChar(codePoint).toUpper().unicode())
-                                                                    : Qt::Key_unknown;
+                                                                     : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Click, target, key, one, Qt::NoModifier);
         }
     }
@@ -404,11 +428,11 @@ private:
         const QString length = PlausibleWhole(random_);
         const QString interest = PlausibleWhole(random_);
         Note("  " + Quoted(amount) + " " + Quoted(length) + " " + Quoted(interest));
-        ClearAndType(window_.EditAmount, amount);
-        ClearAndType(window_.EditLength, length);
-        ClearAndType(window_.EditInterest, interest);
-        Check(window_.EditAmount->text() == amount && window_.EditLength->text() == length &&
-                  window_.EditInterest->text() == interest,
+        ClearAndType(ui_.amountEdit, amount);
+        ClearAndType(ui_.lengthEdit, length);
+        ClearAndType(ui_.interestEdit, interest);
+        Check(ui_.amountEdit->text() == amount && ui_.lengthEdit->text() == length &&
+                  ui_.interestEdit->text() == interest,
               "typed ASCII did not arrive as typed");
     }
 
@@ -440,18 +464,25 @@ private:
             QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
         else
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        if (kind == 0)
-            Check(edit->text().contains(expected), "a long paste did not arrive whole");
+        if (kind == 0) Check(edit->text().contains(expected), "a long paste did not arrive whole");
     }
 
     void EditingKeys() {
         QLineEdit* edit = AnyEdit();
         FocusEdit(edit);
         static const std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
-            {Qt::Key_Backspace, {}},         {Qt::Key_Delete, {}},          {Qt::Key_Home, {}},
-            {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_Left, {}},            {Qt::Key_Right, Qt::ShiftModifier},
-            {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
-            {Qt::Key_Return, {}},            {Qt::Key_Enter, {}},           {Qt::Key_Escape, {}},
+            {Qt::Key_Backspace, {}},
+            {Qt::Key_Delete, {}},
+            {Qt::Key_Home, {}},
+            {Qt::Key_End, Qt::ShiftModifier},
+            {Qt::Key_Left, {}},
+            {Qt::Key_Right, Qt::ShiftModifier},
+            {Qt::Key_Z, Qt::ControlModifier},
+            {Qt::Key_Y, Qt::ControlModifier},
+            {Qt::Key_X, Qt::ControlModifier},
+            {Qt::Key_Return, {}},
+            {Qt::Key_Enter, {}},
+            {Qt::Key_Escape, {}},
         };
         for (int press = Between(random_, 1, 6); press > 0; --press) {
             const auto& [key, modifiers] = AnyOf(random_, kKeys);
@@ -470,15 +501,15 @@ private:
     }
 
     void ChooseListItem() {
-        QComboBox* const lists[] = {window_.ComboPeriod, window_.StartMonth, window_.StartYear};
+        QComboBox* const lists[] = {ui_.periodicityList, ui_.startMonthList, ui_.startYearList};
         QComboBox* list = AnyOf(random_, lists);
         list->setFocus(Qt::TabFocusReason);
         const int before = list->currentIndex();
         const int way = Between(random_, 0, 3);
         Note("  " + list->objectName().toStdString() + " way " + std::to_string(way));
         if (way == 0) {
-            static const Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
-                                            Qt::Key_PageDown};
+            static const Qt::Key kKeys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
             QTest::keyClick(list, AnyOf(random_, kKeys));
         } else if (way == 1) {
             // The beginning of an item, typed into the closed list after a
@@ -487,11 +518,13 @@ private:
             const QString prefix = list->itemText(item).left(Between(random_, 1, 4));
             list->view()->keyboardSearch({});
             QTest::keyClicks(list, prefix);
-            Check(list->currentText().startsWith(prefix),
-                  "typing \"" + prefix.toStdString() + "\" into a list picked \"" + list->currentText().toStdString() + "\"");
+            Check(list->currentText().startsWith(prefix), "typing \"" + prefix.toStdString() +
+                                                              "\" into a list picked \"" +
+                                                              list->currentText().toStdString() + "\"");
         } else {
             // Opened, walked with the arrows, then taken with Enter or left with Esc.
-            QTest::keyClick(list, OneIn(random_, 2) ? Qt::Key_F4 : Qt::Key_Down, OneIn(random_, 2) ? Qt::AltModifier : Qt::NoModifier);
+            QTest::keyClick(list, OneIn(random_, 2) ? Qt::Key_F4 : Qt::Key_Down,
+                            OneIn(random_, 2) ? Qt::AltModifier : Qt::NoModifier);
             if (!list->view()->isVisible()) return;  // Down alone moves the selection instead
             QAbstractItemView* popup = list->view();
             for (int press = Between(random_, 0, 12); press > 0; --press)
@@ -513,15 +546,19 @@ private:
         focusAtPress_ = nullptr;
         watcher_.Take();
         const int way = Between(random_, 0, 2);
-        Note(std::string("  by ") + (way == 0 ? "click" : way == 1 ? "Enter" : "Space") + ", foreseen " +
+        Note(std::string("  by ") +
+             (way == 0   ? "click"
+              : way == 1 ? "Enter"
+                         : "Space") +
+             ", foreseen " +
              (foreseen.kind == Foreseen::Kind::Schedule ? std::to_string(foreseen.periods) + " rows"
-                                                         : foreseen.message.toStdString()));
+                                                        : foreseen.message.toStdString()));
         if (way == 0) {
-            QTest::mouseClick(window_.ButtonCalculate, Qt::LeftButton);
+            QTest::mouseClick(ui_.calculateButton, Qt::LeftButton);
         } else {
             // Tabbed to, then pressed from the keyboard.
-            window_.ButtonCalculate->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(window_.ButtonCalculate, way == 1 ? Qt::Key_Return : Qt::Key_Space);
+            ui_.calculateButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(ui_.calculateButton, way == 1 ? Qt::Key_Return : Qt::Key_Space);
         }
         Check(QTest::qWaitForWindowActive(&window_),
               "the window did not become active again; active: " + Name(QApplication::activeWindow()));
@@ -535,13 +572,13 @@ private:
             Check(boxes.empty(), "a box came up after an accepted entry: \"" +
                                      (boxes.empty() ? std::string() : boxes[0].text.toStdString()) + "\"");
             Check(gridWrites_ == writesBefore + 1, "the grid was not written once");
-            Check(after.rows == foreseen.periods, "the grid holds " + std::to_string(after.rows) + " rows, not " +
-                                                      std::to_string(foreseen.periods));
+            Check(after.rows == foreseen.periods,
+                  "the grid holds " + std::to_string(after.rows) + " rows, not " + std::to_string(foreseen.periods));
             Check(after.summary == foreseen.summary, "the summary is not the entry's");
-            const QString periodsLine = window_.LabelTotalPeriod->text();
+            const QString periodsLine = ui_.totalPeriodsLine->text();
             Check(periodsLine == QStringLiteral("Total Periods: ") + QString::number(after.rows),
                   "\"" + periodsLine.toStdString() + "\" does not count the grid's rows");
-            const QString payOff = window_.LabelEnd->text();
+            const QString payOff = ui_.payOffLine->text();
             const QString lastDate = after.cells.value(after.cells.size() - 1);
             Check(payOff == QStringLiteral("Pay-off Date: ") + lastDate,
                   "\"" + payOff.toStdString() + "\" is not the last row's date \"" + lastDate.toStdString() + "\"");
@@ -573,7 +610,7 @@ private:
         }
     }
 
-    ScheduleGrid& Grid() { return *window_.SGResult; }
+    ScheduleGrid& Grid() { return *ui_.scheduleGrid; }
 
     // A cell that the grid shows now, by a point in its viewport.
     QPoint AnyShownCell() {
@@ -600,8 +637,8 @@ private:
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
         } else if (way == 2) {
             Grid().setFocus(Qt::TabFocusReason);
-            static const Qt::Key kKeys[] = {Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Left,    Qt::Key_Right,
-                                            Qt::Key_Home, Qt::Key_End,    Qt::Key_PageUp,  Qt::Key_PageDown};
+            static const Qt::Key kKeys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
+                                            Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
             for (int press = Between(random_, 1, 6); press > 0; --press) {
                 Qt::KeyboardModifiers modifiers = OneIn(random_, 2) ? Qt::ShiftModifier : Qt::NoModifier;
                 if (OneIn(random_, 4)) modifiers |= Qt::ControlModifier;
@@ -712,9 +749,7 @@ private:
         } else {
             // A click on an empty corner of the window closes it; a corner
             // that the menu covers would press one of its items instead.
-            const QPoint corners[] = {{window_.width() - 4, window_.height() - 4},
-                                      {window_.width() - 4, 4},
-                                      {4, 4}};
+            const QPoint corners[] = {{window_.width() - 4, window_.height() - 4}, {window_.width() - 4, 4}, {4, 4}};
             const auto uncovered = std::find_if(std::begin(corners), std::end(corners), [&](const QPoint& corner) {
                 return !menu->geometry().contains(window_.mapToGlobal(corner));
             });
@@ -791,7 +826,8 @@ private:
         return widget ? widget->objectName().toStdString() : std::string("(nothing)");
     }
 
-    TFormMain& window_;
+    MainWindow& window_;
+    const WindowControls ui_;
     Random random_;
     DialogWatcher watcher_;
     int count_ = 0;
@@ -830,7 +866,7 @@ TEST(RandomActions, KeepTheWindowsPromisesAfterEveryAction) {
 
     gPassOn = qInstallMessageHandler(DropOffscreenNotices);
     const LocaleFormats savedFormats = ProcessLocaleFormats();
-    TFormMain window;
+    MainWindow window;
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -846,8 +882,8 @@ TEST(RandomActions, KeepTheWindowsPromisesAfterEveryAction) {
     ProcessLocaleFormats() = savedFormats;
     qInstallMessageHandler(gPassOn);
 
-    std::cout << "random actions: " << walk.Count() << " actions in " << clock.elapsed() / 1000.0 << " s, seed "
-              << seed << "\n  ";
+    std::cout << "random actions: " << walk.Count() << " actions in " << clock.elapsed() / 1000.0 << " s, seed " << seed
+              << "\n  ";
     for (const auto& [name, count] : walk.Counts()) std::cout << name << " " << count << ", ";
     std::cout << "\n  Calculate gave: ";
     for (const auto& [name, count] : walk.Outcomes()) std::cout << name << " " << count << ", ";

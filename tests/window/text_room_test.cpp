@@ -21,6 +21,8 @@
 namespace quillaro {
 namespace {
 
+using testing_support::WindowControls;
+
 std::string Utf8(const QString& text) {
     return text.toStdString();
 }
@@ -30,16 +32,16 @@ const QStringList kLayoutFaces = {QStringLiteral("Liberation Sans"), QStringLite
                                   QStringLiteral("Nimbus Sans")};
 
 TEST(WindowFace, IsOneWithTheWidthsOfTheLayoutsFace) {
-    TFormMain window;
-    for (const QWidget* control : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.Label4),
-                                   static_cast<QWidget*>(window.LabelAmount)}) {
+    MainWindow window;
+    const WindowControls ui{window};
+    for (const QWidget* control : {static_cast<QWidget*>(&window), static_cast<QWidget*>(ui.publisherLink),
+                                   static_cast<QWidget*>(ui.amountLabel)}) {
         const QFontInfo face(control->font());
-        EXPECT_TRUE(kLayoutFaces.contains(face.family()))
-            << Utf8(control->objectName()) << " is drawn in " << Utf8(face.family())
-            << "; is fonts-liberation2 installed?";
+        EXPECT_TRUE(kLayoutFaces.contains(face.family())) << Utf8(control->objectName()) << " is drawn in "
+                                                          << Utf8(face.family()) << "; is fonts-liberation2 installed?";
     }
     EXPECT_EQ(QFontInfo(window.font()).pixelSize(), 11);
-    EXPECT_EQ(QFontInfo(window.Label4->font()).pixelSize(), 13);
+    EXPECT_EQ(QFontInfo(ui.publisherLink->font()).pixelSize(), 13);
 }
 
 // What stands to a label's right: another control (by name), or an edge.
@@ -56,14 +58,15 @@ protected:
     int RoomEnd(const QWidget& label) const {
         const char* neighbour = GetParam().neighbour;
         // The etched frame line is two pixels wide.
-        if (std::string(neighbour) == kGroupEdge) return window.GroupBox1->width() - 2;
+        if (std::string(neighbour) == kGroupEdge) return ui.loanGroup->width() - 2;
         const auto* next = window.findChild<QWidget*>(QString::fromLatin1(neighbour));
         EXPECT_NE(next, nullptr) << neighbour;
         EXPECT_EQ(next ? next->parentWidget() : nullptr, label.parentWidget());
         return next ? next->x() : 0;
     }
 
-    TFormMain window;
+    MainWindow window;
+    const WindowControls ui{window};
 };
 
 TEST_P(LabelText, EndsBeforeWhatStandsToItsRight) {
@@ -75,20 +78,27 @@ TEST_P(LabelText, EndsBeforeWhatStandsToItsRight) {
 }
 
 const LabelRoom kLabelRooms[] = {
-    {"LabelAmount", "EditAmount"},     {"Label1", "LabelLength"},     {"LabelLength", "EditLength"},
-    {"Label2", kGroupEdge},            {"LabelPeriodicity", "ComboPeriod"}, {"LabelInterest", "EditInterest"},
-    {"Label3", kGroupEdge},            {"Label5", "StartMonth"},      {"Label4", "BtnClose"},
+    {"LabelAmount", "EditAmount"},
+    {"Label1", "LabelLength"},
+    {"LabelLength", "EditLength"},
+    {"Label2", kGroupEdge},
+    {"LabelPeriodicity", "ComboPeriod"},
+    {"LabelInterest", "EditInterest"},
+    {"Label3", kGroupEdge},
+    {"Label5", "StartMonth"},
+    {"Label4", "BtnClose"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryLabel, LabelText, testing::ValuesIn(kLabelRooms),
                          [](const testing::TestParamInfo<LabelRoom>& info) { return std::string(info.param.name); });
 
 TEST(GridHeading, FitsItsColumnAfterTheInset) {
-    TFormMain window;
-    const QHeaderView& header = *window.SGResult->horizontalHeader();
-    for (int column = 0; column < kScheduleGridColumnCount; ++column) {
-        const QString heading = window.SGResult->model()->headerData(column, Qt::Horizontal).toString();
-        const int room = window.SGResult->columnWidth(column) - kCellTextInset;
+    MainWindow window;
+    const WindowControls ui{window};
+    const QHeaderView& header = *ui.scheduleGrid->horizontalHeader();
+    for (int column = 0; column < kScheduleColumnCount; ++column) {
+        const QString heading = ui.scheduleGrid->model()->headerData(column, Qt::Horizontal).toString();
+        const int room = ui.scheduleGrid->columnWidth(column) - kCellTextInset;
         EXPECT_LE(header.fontMetrics().horizontalAdvance(heading), room) << Utf8(heading);
     }
 }
@@ -122,15 +132,15 @@ protected:
     }
 
     std::array<AutoSizeLabel*, 6> Lines() {
-        return {window.LabelTotalInterest, window.LabelTotalPrincipal, window.LabelTotalPeriod,
-                window.LabelPayment,       window.LabelStart,          window.LabelEnd};
+        return {ui.totalInterestLine, ui.totalPrincipalLine, ui.totalPeriodsLine,
+                ui.paymentLine,       ui.loanStartLine,      ui.payOffLine};
     }
 
     // Each column of lines ends where the next begins, the last at the
     // window's edge.
     int RoomEnd(const AutoSizeLabel& line) {
-        if (line.x() == window.LabelTotalPeriod->x()) return window.LabelTotalInterest->x();
-        if (line.x() == window.LabelTotalInterest->x()) return window.LabelStart->x();
+        if (line.x() == ui.totalPeriodsLine->x()) return ui.totalInterestLine->x();
+        if (line.x() == ui.totalInterestLine->x()) return ui.loanStartLine->x();
         return window.width();
     }
 };
@@ -174,7 +184,7 @@ TEST_F(SummaryLines, TooWideForItsRoomIsCutThereAndKeptWholeForReadersAndTooltip
     swiss.GroupSeparator = "'";
     Show(SummaryOnly(99999999.0, 5), swiss);
 
-    AutoSizeLabel& payment = *window.LabelPayment;
+    AutoSizeLabel& payment = *ui.paymentLine;
     const QString whole = QStringLiteral("Payment Per Period: CHF 99'999'999.00");
     ASSERT_EQ(Utf8(payment.text()), Utf8(whole));
     ASSERT_GT(payment.x() + payment.fontMetrics().horizontalAdvance(whole), RoomEnd(payment))

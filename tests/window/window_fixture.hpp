@@ -13,6 +13,7 @@
 
 #include "locale_formats.hpp"
 #include "main_window.hpp"
+#include "window_controls.hpp"
 
 namespace quillaro::testing_support {
 
@@ -46,13 +47,14 @@ protected:
 
     // The default entry from January 2024, calculated by a click.
     void CalculateFromJanuary2024(const QString& periodicity = QStringLiteral("Monthly")) {
-        Pick(window.StartMonth, QStringLiteral("Jan"));
-        Pick(window.StartYear, QStringLiteral("2024"));
-        Pick(window.ComboPeriod, periodicity);
-        QTest::mouseClick(window.ButtonCalculate, Qt::LeftButton);
+        Pick(ui.startMonthList, QStringLiteral("Jan"));
+        Pick(ui.startYearList, QStringLiteral("2024"));
+        Pick(ui.periodicityList, periodicity);
+        QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
     }
 
-    TFormMain window;
+    MainWindow window;
+    const WindowControls ui{window};
 
 private:
     LocaleFormats savedFormats_;

@@ -8,24 +8,25 @@
 #include <QTest>
 
 #include "main_window.hpp"
+#include "screen_centring.hpp"
 
 namespace quillaro {
 namespace {
 
-TEST(FramedWindow, StandsCentredOnTheDesktopWithItsTitleBar) {
+TEST(FramedWindow, StandsCentredOnItsScreenWithItsTitleBar) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    TFormMain window;
+    MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // The manager frames the window a moment after mapping it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().height() > window.height(); }, 5000))
         << "the window manager reported no frame";
-    const QRect desktop = window.screen()->virtualGeometry();
+    const QRect area = window.screen()->availableGeometry();
     const QSize framed = window.frameGeometry().size();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.frameGeometry().topLeft() == DesktopCentredPosition(desktop, framed); }, 5000))
-        << "frame at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " size "
-        << framed.width() << "x" << framed.height() << " on " << desktop.width() << "x" << desktop.height();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == ScreenCentredPosition(area, framed); }, 5000))
+        << "frame at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " size " << framed.width()
+        << "x" << framed.height() << " on " << area.width() << "x" << area.height();
     EXPECT_EQ(window.size(), QSize(518, 664));
 }
 
