@@ -13,7 +13,7 @@ esac
 
 # "a|b": either package will do; the first that the release offers is installed.
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all fonts-dejavu-core
@@ -44,6 +44,7 @@ for choice in "${packages[@]}"; do
   [ "$satisfied" = yes ] || missing+=("$choice")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  packages_start=$SECONDS
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
@@ -55,40 +56,90 @@ if [ ${#missing[@]} -gt 0 ]; then
   done
   echo "Installing: ${install[*]}"
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${install[@]}"
+  echo "== packages: $((SECONDS - packages_start)) s"
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$jobs"
+# Ninja where it is installed, for every tree made from now on (the fuzz
+# targets' too); a tree keeps the generator it was made with.
+if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
+  export CMAKE_GENERATOR=Ninja
+fi
+
+# configure TREE OPTION...: makes the build tree unless it is there.
+configure() {
+  local tree=$1
+  shift
+  [ -f "$tree/CMakeCache.txt" ] || cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# stage NAME COMMAND...: runs a step of the test run and says how long it took.
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "== $name: $((SECONDS - start)) s"
+}
+
+stage "build: configure" configure build
+stage "build: build" cmake --build build --parallel "$jobs"
 
 if [ "$mode" = test ]; then
-  ctest --test-dir build --output-on-failure --parallel "$jobs"
-  # The core again with the software extended-precision arithmetic, then
-  # the fuzz targets, 30 seconds each under ASan+UBSan.
-  [ -f build-soft/CMakeCache.txt ] ||
-    cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLARO_SOFT_EXTENDED=ON -DQUILLARO_WINDOW=OFF
-  cmake --build build-soft --parallel "$jobs"
-  ctest --test-dir build-soft --output-on-failure --parallel "$jobs"
-  # The window once more, built with AddressSanitizer and UBSan: its suite,
-  # then a minute of random actions through it.
-  [ -f build-sanitize/CMakeCache.txt ] ||
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLARO_SANITIZE=ON \
-      -DQUILLARO_BENCHMARKS=OFF -DQUILLARO_SANITIZED_TESTS=OFF
-  cmake --build build-sanitize --parallel "$jobs" \
-    --target quillaro_window_tests quillaro_high_density_tests quillaro_random_actions_tests
-  ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" -R '^window\.' -E random_actions
-  # In full, so that the log shows the walk's seed and its number of actions.
-  ctest --test-dir build-sanitize --verbose -R '^window\.random_actions$'
+  run_start=$SECONDS
+  # The trees without a window, in the background at the lowest priority:
+  # they take the cores that the window's tests leave idle, and never the
+  # time those tests measure. Their log is shown when they are done.
+  # The core again with the software extended-precision arithmetic.
+  soft_tree() {
+    stage "build-soft: configure" \
+      configure build-soft -DQUILLARO_SOFT_EXTENDED=ON -DQUILLARO_WINDOW=OFF -DQUILLARO_BENCHMARKS=OFF
+    stage "build-soft: build" cmake --build build-soft --parallel "$jobs"
+    stage "build-soft: tests" ctest --test-dir build-soft --output-on-failure --parallel "$jobs"
+  }
   # The core built for ARM64, its tests run under qemu, and its
   # quillaro-schedule compared byte for byte with this machine's.
-  arm64_start=$SECONDS
-  [ -f build-arm64/CMakeCache.txt ] ||
-    cmake -S . -B build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+  arm64_tree() {
+    stage "build-arm64: configure" configure build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
       -DQUILLARO_WINDOW=OFF -DQUILLARO_HOST_SCHEDULE="$PWD/build/cli/quillaro-schedule"
-  cmake --build build-arm64 --parallel "$jobs"
-  ctest --test-dir build-arm64 --output-on-failure --parallel "$jobs"
-  echo "ARM64 build and tests: $((SECONDS - arm64_start)) s"
-  exec fuzz/run.sh "$PWD/build/fuzz" 30
+    stage "build-arm64: build" cmake --build build-arm64 --parallel "$jobs"
+    stage "build-arm64: tests" ctest --test-dir build-arm64 --output-on-failure --parallel "$jobs"
+  }
+  background_log=build/background-trees.log
+  # Its own process group (set -m), so that a failure here stops it whole.
+  set -m
+  (
+    set -e
+    renice -n 19 $BASHPID >/dev/null
+    stage "build-soft" soft_tree
+    stage "build-arm64" arm64_tree
+  ) >"$background_log" 2>&1 &
+  background=$!
+  set +m
+  trap 'kill -- -$background 2>/dev/null || true' EXIT
+  echo "The software type and ARM64 trees build and run in the background: $background_log"
+
+  stage "build: tests" ctest --test-dir build --output-on-failure --parallel "$jobs"
+  # The window once more, built with AddressSanitizer and UBSan: its suite,
+  # then a minute of random actions through it.
+  stage "build-sanitize: configure" \
+    configure build-sanitize -DQUILLARO_SANITIZE=ON -DQUILLARO_BENCHMARKS=OFF -DQUILLARO_SANITIZED_TESTS=OFF
+  stage "build-sanitize: build" cmake --build build-sanitize --parallel "$jobs" \
+    --target quillaro_window_tests quillaro_high_density_tests quillaro_random_actions_tests
+  stage "build-sanitize: tests" \
+    ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" -R '^window\.' -E random_actions
+  # In full, so that the log shows the walk's seed and its number of actions.
+  stage "build-sanitize: random walk" ctest --test-dir build-sanitize --verbose -R '^window\.random_actions$'
+  # The fuzz targets, 30 seconds each under ASan+UBSan: one at a time, on
+  # the core that the background trees leave it.
+  stage "fuzz" fuzz/run.sh "$PWD/build/fuzz" 30
+
+  background_status=0
+  wait "$background" || background_status=$?
+  trap - EXIT
+  cat "$background_log"
+  [ "$background_status" -eq 0 ] || { echo "the background trees failed (exit $background_status)" >&2; exit 1; }
+  echo "== all tests after the build: $((SECONDS - run_start)) s"
+  exit 0
 fi
 
 window=build/app/quillaro

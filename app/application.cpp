@@ -6,6 +6,7 @@
 #include "lazy_icon.hpp"
 #include "locale_formats.hpp"
 #include "message_box.hpp"
+#include "quillaro_config.hpp"
 
 namespace quillaro {
 
@@ -13,7 +14,7 @@ QuillaroApplication::QuillaroApplication(int& argc, char** argv) : QApplication(
     // The title goes into applicationName, not applicationDisplayName: Qt
     // appends a display name that has been set to every window title.
     setApplicationName(QString::fromLatin1(kApplicationTitle));
-    setDesktopFileName(QStringLiteral("quillaro"));
+    setDesktopFileName(QString::fromLatin1(kApplicationId));
 
     setWindowIcon(LazyPngIcon(QStringLiteral(":/quillaro/icons/quillaro-%1.png"), {16, 32, 48}));
 }

@@ -23,6 +23,7 @@
 #include "entry.hpp"
 #include "floating_point.hpp"
 #include "locale_formats.hpp"
+#include "quillaro_config.hpp"
 #include "texts.hpp"
 
 namespace {

@@ -1,5 +1,6 @@
-# Quillaro as a Linux user installs a program: the AppStream metainfo, the
-# manual pages, the package's documents, and the CPack settings that make
+# Quillaro as a Linux user installs a program: the desktop entry, the icons
+# and the AppStream metainfo under the application id, the manual pages, the
+# package's documents, and the CPack settings that make
 # quillaro_<version>_<arch>.deb (cpack -G DEB, or the "package" target).
 
 set(QUILLARO_PACKAGING_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -32,17 +33,8 @@ if(month LESS 10)
 endif()
 set(QUILLARO_RELEASE_DATE "${CMAKE_MATCH_4}-${month}-${day}")
 
-# The publisher's address is written once, for the window's link; the
-# homepage is its root page and the component id its host name reversed.
-file(STRINGS ${PROJECT_SOURCE_DIR}/window/publisher.hpp publisher_line REGEX "kPublisherAddress\\[\\] = ")
-if(NOT publisher_line MATCHES "\"(https?://([^/\"]+))/?\"")
-  message(FATAL_ERROR "window/publisher.hpp: no kPublisherAddress found")
-endif()
-set(QUILLARO_HOMEPAGE "${CMAKE_MATCH_1}/")
-string(REPLACE "." ";" host_labels "${CMAKE_MATCH_2}")
-list(REVERSE host_labels)
-list(JOIN host_labels "." QUILLARO_APP_ID)
-string(APPEND QUILLARO_APP_ID ".quillaro")
+# The homepage is the root page of the publisher's address.
+set(QUILLARO_HOMEPAGE "${PROJECT_HOMEPAGE_URL}/")
 
 # Manual pages and the changelog are compressed as Debian policy asks; -n
 # leaves the time and name out, so the same source gives the same bytes.
@@ -68,9 +60,25 @@ quillaro_gzip(${QUILLARO_PACKAGING_DIR}/changelog ${QUILLARO_PACKAGING_DIR}/chan
 install(FILES ${QUILLARO_PACKAGING_DIR}/changelog.gz ${QUILLARO_PACKAGING_SOURCE_DIR}/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillaro)
 
+# What desktops read, all named by the application id: the entry in the
+# application menu, its icon in every size it is drawn in, and the software
+# centre's metainfo.
 if(QUILLARO_WINDOW)
+  set(desktop_dir ${QUILLARO_PACKAGING_SOURCE_DIR}/desktop)
+  set(QUILLARO_DESKTOP_ENTRY ${QUILLARO_PACKAGING_DIR}/${QUILLARO_APP_ID}.desktop)
+  configure_file(${desktop_dir}/quillaro.desktop.in ${QUILLARO_DESKTOP_ENTRY} @ONLY)
+  install(FILES ${QUILLARO_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  foreach(size 16 32 48)
+    install(FILES ${desktop_dir}/icons/quillaro-${size}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+      RENAME ${QUILLARO_APP_ID}.png)
+  endforeach()
+  install(FILES ${desktop_dir}/icons/quillaro.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${QUILLARO_APP_ID}.svg)
+
   set(QUILLARO_METAINFO ${QUILLARO_PACKAGING_DIR}/${QUILLARO_APP_ID}.metainfo.xml)
-  configure_file(${QUILLARO_PACKAGING_SOURCE_DIR}/quillaro.metainfo.xml.in ${QUILLARO_METAINFO} @ONLY)
+  configure_file(${desktop_dir}/quillaro.metainfo.xml.in ${QUILLARO_METAINFO} @ONLY)
   install(FILES ${QUILLARO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 

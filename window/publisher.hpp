@@ -5,9 +5,9 @@
 #include <QString>
 #include <QUrl>
 
-namespace quillaro {
+#include "quillaro_config.hpp"
 
-inline constexpr char kPublisherAddress[] = "https://quillaro.example";
+namespace quillaro {
 
 inline QString PublisherAddressText() {
     return QString::fromLatin1(kPublisherAddress);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The checks that make Quillaro an installable program, one per ctest entry:
-#   checks.sh desktop-entry FILE
-#   checks.sh metainfo FILE VERSION DESKTOP_ID
+#   checks.sh desktop-entry FILE APP_ID
+#   checks.sh metainfo FILE VERSION APP_ID
 #   checks.sh man-page PAGE [PROGRAM]      PROGRAM: whose --help the page must cover
 #   checks.sh package-build CPACK CONFIG DIR
 #   checks.sh package-files DIR APP_ID
@@ -26,13 +26,20 @@ package_in() {
   echo "${debs[0]}"
 }
 
-# Warnings count as faults too, so that none slips in unseen.
+# Warnings count as faults too, so that none slips in unseen. The entry is
+# named by the application id and shows the icon installed under it: a menu
+# finds no icon for any other name.
 desktop_entry() {
+  local file=$1 app_id=$2 icon
   need desktop-file-validate
   local report
-  report=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate: $report"
+  report=$(desktop-file-validate "$file" 2>&1) || fail "desktop-file-validate: $report"
   [ -z "$report" ] || fail "desktop-file-validate: $report"
-  echo "desktop-file-validate: $1 is clean"
+  echo "desktop-file-validate: $file is clean"
+  [ "$(basename "$file")" = "$app_id.desktop" ] || fail "$file is not named $app_id.desktop"
+  icon=$(sed -n 's/^Icon=//p' "$file")
+  [ "$icon" = "$app_id" ] || fail "$file shows the icon '$icon', not $app_id"
+  echo "named $app_id.desktop, Icon=$icon"
 }
 
 # appstreamcli fails on errors and warnings; infos and pedantic hints pass,
@@ -40,10 +47,11 @@ desktop_entry() {
 # looked for too: this release, the desktop entry that the package installs,
 # the age rating, a captioned screenshot, and no invented project licence.
 metainfo() {
-  local file=$1 version=$2 desktop_id=$3 element
+  local file=$1 version=$2 app_id=$3 element
+  local desktop_id=$app_id.desktop
   need appstreamcli
   appstreamcli validate --no-net --explain "$file" || fail "appstreamcli validate $file"
-  for element in "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\">" \
+  for element in "<id>$app_id</id>" "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\">" \
     "<launchable type=\"desktop-id\">$desktop_id</launchable>" "<content_rating type=\"oars-1.1\"/>" \
     "<caption>[^<]+</caption>" "<metadata_license>CC0-1.0</metadata_license>"; do
     grep -qE "$element" "$file" || fail "$file lacks $element"
@@ -115,13 +123,13 @@ package_files() {
   expected=$(sort <<EOL
 ./usr/bin/quillaro
 ./usr/bin/quillaro-schedule
-./usr/share/applications/quillaro.desktop
+./usr/share/applications/$2.desktop
 ./usr/share/doc/quillaro/changelog.gz
 ./usr/share/doc/quillaro/copyright
-./usr/share/icons/hicolor/16x16/apps/quillaro.png
-./usr/share/icons/hicolor/32x32/apps/quillaro.png
-./usr/share/icons/hicolor/48x48/apps/quillaro.png
-./usr/share/icons/hicolor/scalable/apps/quillaro.svg
+./usr/share/icons/hicolor/16x16/apps/$2.png
+./usr/share/icons/hicolor/32x32/apps/$2.png
+./usr/share/icons/hicolor/48x48/apps/$2.png
+./usr/share/icons/hicolor/scalable/apps/$2.svg
 ./usr/share/man/man1/quillaro-schedule.1.gz
 ./usr/share/man/man1/quillaro.1.gz
 ./usr/share/metainfo/$2.metainfo.xml
