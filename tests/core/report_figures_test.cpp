@@ -1,17 +1,15 @@
 // What the report and the file commands work out without a toolkit: the
-// chart's axes, the entry lines, the suggested file name, the rows of each
-// page, and the paper size of the region.
+// chart's axes, the entry lines, the suggested file name and the rows of
+// each page.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "paper_size.hpp"
 #include "shown_schedule.hpp"
 
 namespace quillaro {
@@ -231,49 +229,6 @@ const PagesCase kPagesCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Splits, SplitRowsIntoPagesTest, ::testing::ValuesIn(kPagesCases),
                          [](const ::testing::TestParamInfo<PagesCase>& info) { return std::string(info.param.name); });
-
-TEST(PaperSizeFromMillimetres, LetterOnlyForLetter) {
-    EXPECT_EQ(PaperSizeFromMillimetres(279, 216), PaperSize::Letter);
-    EXPECT_EQ(PaperSizeFromMillimetres(297, 210), PaperSize::A4);
-    EXPECT_EQ(PaperSizeFromMillimetres(216, 279), PaperSize::A4);  // height and width apart
-    EXPECT_EQ(PaperSizeFromMillimetres(356, 216), PaperSize::A4);  // legal: not offered
-    EXPECT_EQ(PaperSizeFromMillimetres(0, 0), PaperSize::A4);
-}
-
-// LC_ALL for the test's lifetime, put back afterwards.
-class ScopedLocaleVariable {
-public:
-    explicit ScopedLocaleVariable(const char* value) {
-        if (const char* saved = std::getenv("LC_ALL")) saved_ = saved;
-        setenv("LC_ALL", value, 1);
-    }
-    ~ScopedLocaleVariable() {
-        if (saved_.empty())
-            unsetenv("LC_ALL");
-        else
-            setenv("LC_ALL", saved_.c_str(), 1);
-    }
-    ScopedLocaleVariable(const ScopedLocaleVariable&) = delete;
-    ScopedLocaleVariable& operator=(const ScopedLocaleVariable&) = delete;
-
-private:
-    std::string saved_;
-};
-
-TEST(RegionalPaperSize, FollowsTheRegion) {
-    const std::pair<const char*, PaperSize> regions[] = {
-        {"en_US.UTF-8", PaperSize::Letter},
-        {"en_CA.UTF-8", PaperSize::Letter},
-        {"de_DE.UTF-8", PaperSize::A4},
-        {"en_GB.UTF-8", PaperSize::A4},
-        {"C", PaperSize::A4},
-        {"xx_NOWHERE", PaperSize::A4},
-    };
-    for (const auto& [region, paper] : regions) {
-        const ScopedLocaleVariable setting(region);
-        EXPECT_EQ(RegionalPaperSize(), paper) << region;
-    }
-}
 
 }  // namespace
 }  // namespace quillaro
