@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "faces.hpp"
+#include "report_figures.hpp"
 #include "texts.hpp"
 #include "utf8_text.hpp"
 

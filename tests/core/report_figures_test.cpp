@@ -1,6 +1,7 @@
-// What the report and the file commands work out without a toolkit: the
-// chart's axes, the entry lines, the suggested file name and the rows of
-// each page.
+// What the report works out without a toolkit: the chart's axes, the entry
+// lines and the rows of each page.
+#include "report_figures.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +10,6 @@
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "shown_schedule.hpp"
 
 namespace quillaro {
 namespace {
@@ -146,45 +145,6 @@ TEST(ReportEntryLines, StateTheEntryAsCalculatedInTheRegionalFormats) {
     EXPECT_EQ(lines[2], "Annual interest: 7 %");
     EXPECT_EQ(lines[3], "Pay periodicity: Annually");
     EXPECT_EQ(lines[4], "Loan Start: Mär, 2026");
-}
-
-struct FileNameCase {
-    const char* name;
-    LoanEntry entry;
-    const char* extension;
-    const char* expected;
-};
-
-void PrintTo(const FileNameCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class SuggestedFileNameTest : public ::testing::TestWithParam<FileNameCase> {};
-
-TEST_P(SuggestedFileNameTest, NamesTheEntry) {
-    const LoanEntry& entry = GetParam().entry;
-    EXPECT_EQ(SuggestedFileName(entry, TermsOf(entry), GetParam().extension), GetParam().expected);
-}
-
-const FileNameCase kFileNameCases[] = {
-    {"Default", {"150000", "10", "7", 0, 11, "2026"}, ".csv", "quillaro-150000-10y-7pct-2026-12.csv"},
-    {"Pdf", {"150000", "10", "7", 0, 11, "2026"}, ".pdf", "quillaro-150000-10y-7pct-2026-12.pdf"},
-    {"Annual", {"150000", "10", "7", 1, 0, "2024"}, ".csv", "quillaro-150000-10y-7pct-annual-2024-01.csv"},
-    {"BlanksDropped", {"  1.5e5 ", " 10", "  7", 0, 0, "2024"}, ".csv", "quillaro-1.5e5-10y-7pct-2024-01.csv"},
-    {"HexCountsAsTheirValue", {"150000", "$A", "0x10", 0, 0, "2024"}, ".csv", "quillaro-150000-10y-16pct-2024-01.csv"},
-    {"EarlyYearInFourDigits", {"1", "1", "1", 0, 0, "$64"}, ".csv", "quillaro-1-1y-1pct-0100-01.csv"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Entries, SuggestedFileNameTest, ::testing::ValuesIn(kFileNameCases),
-                         [](const ::testing::TestParamInfo<FileNameCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(SuggestedFileName, ReplacesWhatAFileNameShouldNotHold) {
-    LoanEntry entry{"150000", "10", "7", 0, 0, "2024"};
-    const LoanTerms terms = TermsOf(entry);
-    entry.AmountText = "1/5\\0:*";  // as if typed; the terms come from a valid one
-    EXPECT_EQ(SuggestedFileName(entry, terms, ".csv"), "quillaro-1_5_0__-10y-7pct-2024-01.csv");
 }
 
 struct PagesCase {
