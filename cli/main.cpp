@@ -6,7 +6,8 @@
 // Options may stand before, between or after the values, as GNU tools allow;
 // "--" ends them. Exit status: 0 printed; 1 a rejected entry or one that
 // gives no schedule; 2 malformed options or a start outside the years 1 to 9999.
-#include <array>
+#include <getopt.h>
+
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -18,13 +19,14 @@
 #include <variant>
 #include <vector>
 
+#include "calendar.hpp"
 #include "computation.hpp"
-#include "csv.hpp"
 #include "entry.hpp"
 #include "floating_point.hpp"
 #include "locale_formats.hpp"
 #include "quillaro_config.hpp"
 #include "texts.hpp"
+#include "writers.hpp"
 
 namespace {
 
@@ -33,9 +35,6 @@ using namespace quillaro;
 constexpr int kExitSuccess = 0;
 constexpr int kExitNoSchedule = 1;
 constexpr int kExitUsage = 2;
-constexpr int kFirstYear = 1;
-constexpr int kLastYear = 9999;
-constexpr int kMonthsPerYear = 12;
 
 constexpr std::string_view kProgram = "quillaro-schedule";
 constexpr std::string_view kUsage =
@@ -118,43 +117,71 @@ std::optional<StartMonth> ParseStart(std::string_view text) {
     return start;
 }
 
+// Codes above any character, so that no short option can stand for them.
+enum class OptionCode : int { Annually = 256, Csv, Start, Help, Version };
+
+constexpr int Code(OptionCode code) {
+    return static_cast<int>(code);
+}
+
+const option kLongOptions[] = {
+    {"annually", no_argument, nullptr, Code(OptionCode::Annually)},
+    {"csv", no_argument, nullptr, Code(OptionCode::Csv)},
+    {"start", required_argument, nullptr, Code(OptionCode::Start)},
+    {"help", no_argument, nullptr, Code(OptionCode::Help)},
+    {"version", no_argument, nullptr, Code(OptionCode::Version)},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "-": getopt_long hands back each value in its place (code 1) instead of
+// permuting argv, so options may stand anywhere among the values whatever
+// POSIXLY_CORRECT says, and the argument that failed is the one it was
+// looking at. ":": a missing argument is told apart from an unknown option.
+// No short options: "-0" and "-1" are malformed, as amounts need "--".
+constexpr char kShortOptions[] = "-:";
+
 std::variant<Options, UsageError> ParseArguments(int argc, char** argv) {
     Options options;
-    bool optionsEnded = false;
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view argument = argv[index];
-        // As GNU getopt permutes: a lone "-" is a value, and so is everything
-        // after "--"; any other argument starting with "-" is an option.
-        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
-        if (!isOption) {
-            options.Values.emplace_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "--version") {
+    opterr = 0;  // the messages are the program's own
+    optind = 0;  // glibc starts a fresh scan
+    for (;;) {
+        const int looking = optind == 0 ? 1 : optind;
+        const int code = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
+        if (code == -1) break;
+        switch (code) {
+            case 1:
+                options.Values.emplace_back(optarg);
+                break;
+            case Code(OptionCode::Annually):
+                options.Annually = true;
+                break;
+            case Code(OptionCode::Csv):
+                options.Csv = true;
+                break;
+            case Code(OptionCode::Start):
+                options.Start = ParseStart(optarg);
+                if (!options.Start)
+                    return UsageError{"--start wants a month YYYY-MM (month 01 to 12), not '" + std::string(optarg) +
+                                      "'"};
+                break;
             // Answered at once, as GNU tools do: what follows is not read.
-            options.Asked = argument == "--help" ? Request::Help : Request::Version;
-            return options;
-        } else if (argument == "--annually") {
-            options.Annually = true;
-        } else if (argument == "--csv") {
-            options.Csv = true;
-        } else if (argument == "--start" || argument.starts_with("--start=")) {
-            std::string_view value;
-            if (argument == "--start") {
-                if (index + 1 >= argc) return UsageError{"--start needs a month, YYYY-MM"};
-                value = argv[++index];
-            } else {
-                value = argument.substr(std::string_view("--start=").size());
-            }
-            options.Start = ParseStart(value);
-            if (!options.Start)
-                return UsageError{"--start wants a month YYYY-MM (month 01 to 12), not '" + std::string(value) + "'"};
-        } else {
-            return UsageError{"unknown option '" + std::string(argument) + "' (put -- before a negative amount)"};
+            case Code(OptionCode::Help):
+                options.Asked = Request::Help;
+                return options;
+            case Code(OptionCode::Version):
+                options.Asked = Request::Version;
+                return options;
+            case ':':
+                return UsageError{"--start needs a month, YYYY-MM"};
+            default:
+                // An unknown option, an ambiguous abbreviation, or a value
+                // given to an option that takes none.
+                return UsageError{"unknown option '" + std::string(argv[looking]) +
+                                  "' (put -- before a negative amount)"};
         }
     }
+    // What follows "--" is values, whatever it looks like.
+    for (int index = optind; index < argc; ++index) options.Values.emplace_back(argv[index]);
     if (options.Values.size() != 3)
         return UsageError{"expected three values, AMOUNT YEARS INTEREST, got " + std::to_string(options.Values.size())};
     return options;
@@ -167,43 +194,13 @@ StartMonth CurrentMonth() {
     return StartMonth{local.tm_year + 1900L, local.tm_mon + 1};
 }
 
-// The year in which the last payment falls, from the validated terms.
-long LastPaymentYear(const LoanTerms& terms) {
-    const long periods = static_cast<long>(terms.LengthYears) * terms.PaymentsPerYear;
-    if (periods < 1) return terms.StartCalendarYear;
-    if (terms.PaymentsPerYear == kMonthsPerYear)
-        return terms.StartCalendarYear + (terms.StartCalendarMonth - 1 + periods - 1) / kMonthsPerYear;
-    return terms.StartCalendarYear + periods - 1;
-}
-
 std::string PastLastYearMessage() {
     return "this schedule would run past the year " + std::to_string(kLastYear) + "; choose an earlier start";
 }
 
-// One tab-separated line; the CSV records come from the core's writer, which
-// the window's Save As shares.
-template <std::size_t N>
-void AppendLine(std::string& out, const std::array<std::string, N>& fields) {
-    for (std::size_t index = 0; index < N; ++index) {
-        if (index > 0) out += '\t';
-        out += fields[index];
-    }
-    out += '\n';
-}
-
 std::string ScheduleOutput(const AmortizationSchedule& schedule, bool csv) {
     const ScheduleTexts texts = MakeScheduleTexts(schedule, ProcessLocaleFormats());
-    if (csv) return ScheduleCsv(texts);
-    std::string out;
-    out.reserve(64 * (texts.Rows.size() + 8));
-    ScheduleCellTexts headings;
-    for (int column = 0; column < kScheduleColumnCount; ++column)
-        headings[static_cast<std::size_t>(column)] = ScheduleColumnHeading(static_cast<ScheduleColumn>(column));
-    AppendLine(out, headings);
-    for (const ScheduleCellTexts& row : texts.Rows) AppendLine(out, row);
-    out += '\n';
-    for (const std::string& line : texts.Summary) AppendLine(out, std::array{line});
-    return out;
+    return csv ? ScheduleCsv(texts) : ScheduleTabSeparated(texts);
 }
 
 int Run(int argc, char** argv) {
@@ -242,7 +239,7 @@ int Run(int argc, char** argv) {
         return kExitNoSchedule;
     }
     const LoanTerms& terms = std::get<LoanTerms>(validated);
-    if (LastPaymentYear(terms) > kLastYear) {
+    if (LastPaymentMonth(terms).Year > kLastYear) {
         WriteError(PastLastYearMessage());
         return kExitUsage;
     }

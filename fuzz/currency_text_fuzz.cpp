@@ -7,6 +7,7 @@
 
 #include "decimal_oracle.hpp"
 #include "entry.hpp"
+#include "grammar_checks.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "entry.hpp"
+#include "grammar_checks.hpp"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "faces.hpp"
+#include "report_figures.hpp"
 #include "texts.hpp"
 #include "utf8_text.hpp"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "csv.hpp"
+#include "writers.hpp"
 #include "message_box.hpp"
 #include "paper_size.hpp"
 #include "report_painter.hpp"

@@ -1,12 +1,10 @@
 #include "computation.hpp"
 
+#include "calendar.hpp"
 #include "computation_generic.hpp"
 
 namespace quillaro {
 namespace {
-
-constexpr int kMonthsPerYear = 12;
-constexpr int kLastYear = 9999;
 
 const char* FailureText(ArithmeticFailure::Kind kind) {
     return kind == ArithmeticFailure::Kind::InvalidOperation ? "Invalid floating point operation"
@@ -59,20 +57,13 @@ ScheduleMonth MonthOf(std::int32_t year, std::int32_t month) {
 
 // The month of the last payment, checked against the calendar's range before
 // any row is built.
-ScheduleMonth PayOffMonth(const LoanTerms& terms, std::int32_t periods) {
+ScheduleMonth PayOffMonth(const LoanTerms& terms) {
     if (terms.StartCalendarMonth < 1 || terms.StartCalendarMonth > kMonthsPerYear)
         throw std::out_of_range("Start month out of range");
-    std::int64_t year = terms.StartCalendarYear;
-    std::int64_t month = terms.StartCalendarMonth;
-    if (terms.PaymentsPerYear == kMonthsPerYear) {
-        const std::int64_t monthsFromJanuary = (month - 1) + (periods - 1);
-        year += monthsFromJanuary / kMonthsPerYear;
-        month = monthsFromJanuary % kMonthsPerYear + 1;
-    } else {
-        year += periods - 1;
-    }
-    if (terms.StartCalendarYear < 1 || year > kLastYear) throw std::out_of_range("Payment year out of range");
-    return MonthOf(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month));
+    const CalendarMonth last = LastPaymentMonth(terms);
+    if (terms.StartCalendarYear < kFirstYear || last.Year > kLastYear)
+        throw std::out_of_range("Payment year out of range");
+    return MonthOf(static_cast<std::int32_t>(last.Year), last.Month);
 }
 
 }  // namespace
@@ -100,7 +91,7 @@ AmortizationSchedule ComputeScheduleIn(const LoanTerms& terms, const Number& amo
     schedule.PaymentPerPeriod = static_cast<double>(amount * paymentFactor);
     schedule.TotalPeriods = periods;
     schedule.LoanStart = MonthOf(terms.StartCalendarYear, terms.StartCalendarMonth);
-    schedule.PayOffDate = PayOffMonth(terms, periods);
+    schedule.PayOffDate = PayOffMonth(terms);
 
     // The payment comes from the extended amount, the balance from the double one.
     double balance = static_cast<double>(amount);

@@ -4,8 +4,6 @@
 // comparison and its benchmark.
 #pragma once
 
-#include <limits>
-
 #include "computation.hpp"
 #include "soft_extended.hpp"
 
@@ -17,11 +15,6 @@ template <class Number>
 AmortizationSchedule ComputeScheduleIn(const LoanTerms& terms, const Number& amount);
 
 extern template AmortizationSchedule ComputeScheduleIn<SoftExtended>(const LoanTerms&, const SoftExtended&);
-
-// Whether long double is the x87 format here, so that it can serve as the
-// hardware reference.
-inline constexpr bool kNativeExtendedIsX87 =
-    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
 
 extern template AmortizationSchedule ComputeScheduleIn<long double>(const LoanTerms&, const long double&);
 

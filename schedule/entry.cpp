@@ -226,15 +226,6 @@ std::int32_t ParseIntegerText(std::string_view text) {
     return static_cast<std::int32_t>(magnitude);
 }
 
-bool IsIntegerText(std::string_view text) {
-    try {
-        ParseIntegerText(text);
-        return true;
-    } catch (const ConversionFailure&) {
-        return false;
-    }
-}
-
 std::int64_t ParseCurrencyText(std::string_view text, std::string_view decimalMark) {
     const DecimalValue value = ScanDecimalText(text, decimalMark);
     const std::uint64_t magnitude = CountMagnitude(value);
@@ -245,15 +236,6 @@ std::int64_t ParseCurrencyText(std::string_view text, std::string_view decimalMa
     if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         throw ConversionFailure();
     return static_cast<std::int64_t>(magnitude);
-}
-
-bool IsCurrencyText(std::string_view text, std::string_view decimalMark) {
-    try {
-        ParseCurrencyText(text, decimalMark);
-        return true;
-    } catch (const ConversionFailure&) {
-        return false;
-    }
 }
 
 Extended ParseFloatText(std::string_view text, std::string_view decimalMark) {

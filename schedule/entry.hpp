@@ -63,13 +63,11 @@ std::variant<LoanTerms, ValidationFailure> ValidateLoanEntry(const LoanEntry& en
 // Leading spaces, optional sign, then decimal digits or a hexadecimal body
 // ("$", "x", "X", "0x", "0X" and hex digits), and nothing after.
 std::int32_t ParseIntegerText(std::string_view text);
-bool IsIntegerText(std::string_view text);
 
 // The decimal grammar shared by the amount conversions. decimalMark is one
 // character held as its UTF-8 bytes, or empty for none (no fraction then).
 // Count of ten-thousandths, rounded half to even, exactly in decimal.
 std::int64_t ParseCurrencyText(std::string_view text, std::string_view decimalMark);
-bool IsCurrencyText(std::string_view text, std::string_view decimalMark);
 
 // The value rounded correctly to extended precision.
 Extended ParseFloatText(std::string_view text, std::string_view decimalMark);

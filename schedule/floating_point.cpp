@@ -17,12 +17,6 @@ namespace {
 // Precision and rounding control of the x87 control word.
 constexpr fpu_control_t kPrecisionAndRounding = 0x300 | 0xC00;
 constexpr fpu_control_t kExtendedToNearest = _FPU_EXTENDED | _FPU_RC_NEAREST;
-
-fpu_control_t ControlWord() {
-    fpu_control_t word;
-    _FPU_GETCW(word);
-    return word;
-}
 #endif
 
 #if defined(QUILLARO_ARM64_CONTROL_REGISTER)
@@ -31,7 +25,10 @@ fpu_control_t ControlWord() {
 // operands of the conversions into zeros.
 constexpr fpu_control_t kFlushToZero = fpu_control_t{1} << 24;
 constexpr fpu_control_t kRoundingAndFlush = _FPU_FPCR_RM_MASK | kFlushToZero;
+#endif
 
+#if defined(QUILLARO_X87_CONTROL_WORD) || defined(QUILLARO_ARM64_CONTROL_REGISTER)
+// The x87 control word or the FPCR: glibc reads either through _FPU_GETCW.
 fpu_control_t ControlRegister() {
     fpu_control_t value;
     _FPU_GETCW(value);
@@ -44,7 +41,7 @@ fpu_control_t ControlRegister() {
 void EstablishFloatingPointSettings() {
     std::fesetround(FE_TONEAREST);
 #if defined(QUILLARO_X87_CONTROL_WORD)
-    fpu_control_t word = (ControlWord() & ~kPrecisionAndRounding) | kExtendedToNearest;
+    fpu_control_t word = (ControlRegister() & ~kPrecisionAndRounding) | kExtendedToNearest;
     _FPU_SETCW(word);
 #elif defined(QUILLARO_ARM64_CONTROL_REGISTER)
     fpu_control_t value = ControlRegister() & ~kRoundingAndFlush;
@@ -55,7 +52,7 @@ void EstablishFloatingPointSettings() {
 bool FloatingPointSettingsInPlace() {
     if (std::fegetround() != FE_TONEAREST) return false;
 #if defined(QUILLARO_X87_CONTROL_WORD)
-    if ((ControlWord() & kPrecisionAndRounding) != kExtendedToNearest) return false;
+    if ((ControlRegister() & kPrecisionAndRounding) != kExtendedToNearest) return false;
 #elif defined(QUILLARO_ARM64_CONTROL_REGISTER)
     if ((ControlRegister() & kRoundingAndFlush) != 0) return false;
 #endif

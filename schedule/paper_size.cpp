@@ -24,7 +24,8 @@ PaperSize PaperSizeFromMillimetres(unsigned height, unsigned width) {
 }
 
 PaperSize RegionalPaperSize() {
-    const locale_t locale = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    // LC_PAPER alone: a locale missing for another category must not hide it.
+    const locale_t locale = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) return PaperSize::A4;
     const PaperSize size =
         PaperSizeFromMillimetres(PaperDimension(_NL_PAPER_HEIGHT, locale), PaperDimension(_NL_PAPER_WIDTH, locale));

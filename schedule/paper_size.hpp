@@ -10,7 +10,8 @@ enum class PaperSize { A4, Letter };
 PaperSize PaperSizeFromMillimetres(unsigned height, unsigned width);
 
 // From the environment (LC_ALL, LC_PAPER, LANG) through a locale object of
-// its own, never the process-global locale; A4 when it cannot be read.
+// its own that holds the paper category alone, never the process-global
+// locale; A4 when that category cannot be read.
 PaperSize RegionalPaperSize();
 
 }  // namespace quillaro

@@ -1,44 +1,15 @@
 // What the window keeps of the schedule on display, for the commands that
 // take it elsewhere (Save As, Export PDF, Print): the entry as it was
-// calculated, the schedule's numbers and all the texts the report needs,
-// made with the regional formats of that moment.
+// calculated, the schedule's numbers and texts, and the regional formats of
+// that moment.
 #pragma once
 
-#include <array>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "computation.hpp"
-#include "csv.hpp"
 #include "entry.hpp"
 #include "locale_formats.hpp"
+#include "texts.hpp"
 
 namespace quillaro {
-
-inline constexpr int kReportEntryLineCount = 5;
-
-// One labelled mark on a chart axis. Along the money axis Position is an
-// amount; along the date axis it is the number of payments before the mark.
-struct AxisTick {
-    double Position = 0;
-    std::string Label;
-};
-
-// A money axis from 0 to Top, with a mark at every multiple of a round step.
-struct MoneyAxis {
-    double Top = 1;
-    std::vector<AxisTick> Ticks;
-};
-
-// The chart's two panels: the balance over the payments, and each payment's
-// interest and principal; the panels share the date axis.
-struct ReportFigures {
-    std::array<std::string, kReportEntryLineCount> EntryLines;
-    MoneyAxis BalanceAxis;
-    MoneyAxis PaymentAxis;
-    std::vector<AxisTick> DateTicks;
-};
 
 struct ShownSchedule {
     LoanEntry Entry;
@@ -49,43 +20,5 @@ struct ShownSchedule {
     // those are made only when a report is, so Calculate stays quick.
     LocaleFormats Formats;
 };
-
-// The entry as the report states it: amount, length, interest, pay
-// periodicity and loan start, each after its label, in the regional formats.
-std::array<std::string, kReportEntryLineCount> ReportEntryLines(const LoanTerms& terms, LocaleFormats& formats);
-
-// An axis from 0 that reaches largest in at most five steps of 1, 2, 2.5 or
-// 5 times a power of ten (never below one cent); a largest of 0 or less, or
-// one that is not finite, gives the axis 0 to 1.
-MoneyAxis ChartMoneyAxis(double largest, const LocaleFormats& formats);
-
-// Marks at the first payment and then every so many payments (whole years
-// once the loan is longer than one), at most six, labelled with the month.
-std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::int32_t paymentsPerYear,
-                                     LocaleFormats& formats);
-
-// A payment's interest and principal together, held as double.
-double PaymentTotal(const ScheduleRow& row);
-
-ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule, LocaleFormats& formats);
-
-// The name that Save As and Export PDF suggest, from the entry as calculated:
-// "quillaro-150000-10y-7pct-2026-12" with the extension (".csv", ".pdf")
-// appended; "-annual" follows the interest for annual payments. The amount
-// is the typed text without blanks, any character a file name should not
-// hold replaced by "_".
-std::string SuggestedFileName(const LoanEntry& entry, const LoanTerms& terms, std::string_view extension);
-
-// Rows of the schedule on one page of the report.
-struct ReportPageRows {
-    int FirstRow = 0;
-    int RowCount = 0;
-};
-
-// The pages that rowCount rows take when the first page holds rowsOnFirstPage
-// of them (it may hold none, below the chart) and every later page
-// rowsPerPage. There is always a first page; a page with room for fewer than
-// one row still takes one, so that every row is somewhere.
-std::vector<ReportPageRows> SplitRowsIntoPages(int rowCount, int rowsOnFirstPage, int rowsPerPage);
 
 }  // namespace quillaro

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "extended.hpp"
+
 namespace quillaro {
 namespace {
 
@@ -32,9 +34,6 @@ SoftExtended PropagateNaN(const SoftExtended& a, const SoftExtended& b) {
     if (aQuiet != bQuiet) return aQuiet ? a : b;
     return Quiet(a.Significand() >= b.Significand() ? a : b);
 }
-
-constexpr bool kNativeIsX87 =
-    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
 
 // ---- exact unsigned integers for the decimal conversion ----
 
@@ -222,7 +221,7 @@ SoftExtended SoftExtended::Quotient(const SoftExtended& a, const SoftExtended& b
 }
 
 SoftExtended::SoftExtended(long double value) noexcept {
-    if constexpr (kNativeIsX87) {
+    if constexpr (kNativeExtendedIsX87) {
         std::memcpy(&significand_, &value, sizeof significand_);
         std::memcpy(&signExponent_, reinterpret_cast<const unsigned char*>(&value) + sizeof significand_,
                     sizeof signExponent_);
@@ -244,7 +243,7 @@ SoftExtended::SoftExtended(long double value) noexcept {
 }
 
 SoftExtended::operator long double() const noexcept {
-    if constexpr (kNativeIsX87) {
+    if constexpr (kNativeExtendedIsX87) {
         long double value = 0;
         std::memcpy(&value, &significand_, sizeof significand_);
         std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof significand_, &signExponent_,

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "calendar.hpp"
+
 namespace quillaro {
 namespace {
 
@@ -166,6 +168,33 @@ std::string FormatIntegerText(std::int32_t value) {
     const auto written = std::to_chars(digits, digits + sizeof digits, value);
     return std::string(digits, written.ptr);
 }
+ScheduleCellTexts ScheduleColumnHeadings() {
+    ScheduleCellTexts headings;
+    for (int column = 0; column < kScheduleColumnCount; ++column)
+        headings[static_cast<std::size_t>(column)] = ScheduleColumnHeading(static_cast<ScheduleColumn>(column));
+    return headings;
+}
+
+std::string_view EntryItemLabel(EntryItem item) {
+    switch (item) {
+        case EntryItem::Amount:
+            return "Loan amount";
+        case EntryItem::Length:
+            return "Loan length";
+        case EntryItem::Interest:
+            return "Annual interest";
+        case EntryItem::Periodicity:
+            return "Pay periodicity";
+        case EntryItem::Start:
+            return "Loan Start";
+    }
+    throw std::invalid_argument("no such entry item");
+}
+
+std::string_view PeriodicityName(std::int32_t paymentsPerYear) {
+    return paymentsPerYear == 1 ? "Annually" : "Monthly";
+}
+
 
 std::string FormatMoneyText(double value, const LocaleFormats& formats) {
     if (std::isnan(value)) return "NAN";
@@ -205,7 +234,7 @@ std::string FormatDateText(std::string_view pattern, int year, int month, int da
         std::size_t run = 1;
         while (position + run < pattern.size() && pattern[position + run] == element) ++run;
         const std::string_view letters = pattern.substr(position, run);
-        if (element == 'm' && run == 3 && month >= 1 && month <= 12) {
+        if (element == 'm' && run == 3 && month >= 1 && month <= kMonthsPerYear) {
             text += formats.MonthAbbreviations[static_cast<std::size_t>(month - 1)];
         } else if (element == 'm' && run <= 2) {
             AppendPadded(text, month, static_cast<int>(run));
@@ -225,8 +254,12 @@ std::string FormatDateText(std::string_view pattern, int year, int month, int da
 
 std::string FormatMonthText(ScheduleMonth month, LocaleFormats& formats) {
     if (formats.ShortDatePattern != kMonthTextPattern) formats.ShortDatePattern = kMonthTextPattern;
-    if (month.Month < 1 || month.Month > 12)
-        return FormatDateText(formats.ShortDatePattern, month.Year, month.Month, 1, formats);
+    return MonthText(month, formats);
+}
+
+std::string MonthText(ScheduleMonth month, const LocaleFormats& formats) {
+    if (month.Month < 1 || month.Month > kMonthsPerYear)
+        return FormatDateText(kMonthTextPattern, month.Year, month.Month, 1, formats);
     // What "mmm, yyyy" gives, without reading the pattern again for every row.
     const std::string& name = formats.MonthAbbreviations[month.Month - 1u];
     std::string text;
@@ -237,20 +270,42 @@ std::string FormatMonthText(ScheduleMonth month, LocaleFormats& formats) {
     return text;
 }
 
-std::array<std::string, kScheduleColumnCount> ScheduleRowTexts(const ScheduleRow& row, LocaleFormats& formats) {
+std::string FormatYearMonth(int year, int month) {
+    std::string text;
+    text.reserve(8);
+    AppendPadded(text, year, 4);
+    text += '-';
+    AppendPadded(text, month, 2);
+    return text;
+}
+
+ScheduleCellTexts ScheduleRowTexts(const ScheduleRow& row, const LocaleFormats& formats) {
     return {FormatIntegerText(row.PeriodNumber), FormatMoneyText(row.InterestPart, formats),
             FormatMoneyText(row.PrincipalPart, formats), FormatMoneyText(row.RemainingBalance, formats),
-            FormatMonthText(row.PaymentDate, formats)};
+            MonthText(row.PaymentDate, formats)};
 }
 
 std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryTexts(const AmortizationSchedule& schedule,
-                                                                         LocaleFormats& formats) {
-    return {"Total Interest: " + FormatMoneyText(schedule.TotalInterest, formats),
-            "Total Principal: " + FormatMoneyText(schedule.TotalPrincipal, formats),
-            "Total Periods: " + FormatIntegerText(schedule.TotalPeriods),
-            "Payment Per Period: " + FormatMoneyText(schedule.PaymentPerPeriod, formats),
-            "Loan Start: " + FormatMonthText(schedule.LoanStart, formats),
-            "Pay-off Date: " + FormatMonthText(schedule.PayOffDate, formats)};
+                                                                         const LocaleFormats& formats) {
+    const std::string values[kScheduleSummaryLineCount] = {
+        FormatMoneyText(schedule.TotalInterest, formats),    FormatMoneyText(schedule.TotalPrincipal, formats),
+        FormatIntegerText(schedule.TotalPeriods),             FormatMoneyText(schedule.PaymentPerPeriod, formats),
+        MonthText(schedule.LoanStart, formats),               MonthText(schedule.PayOffDate, formats)};
+    std::array<std::string, kScheduleSummaryLineCount> lines;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        lines[line].reserve(kScheduleSummaryPrefixes[line].size() + values[line].size());
+        lines[line] += kScheduleSummaryPrefixes[line];
+        lines[line] += values[line];
+    }
+    return lines;
+}
+
+ScheduleTexts MakeScheduleTexts(const AmortizationSchedule& schedule, const LocaleFormats& formats) {
+    ScheduleTexts texts;
+    texts.Rows.reserve(schedule.Rows.size());
+    for (const ScheduleRow& row : schedule.Rows) texts.Rows.push_back(ScheduleRowTexts(row, formats));
+    texts.Summary = ScheduleSummaryTexts(schedule, formats);
+    return texts;
 }
 
 }  // namespace quillaro

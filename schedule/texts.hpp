@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "computation.hpp"
 #include "locale_formats.hpp"
@@ -20,9 +21,35 @@ enum class ScheduleColumn { Period = 0, InterestPaid, PrincipalPaid, RemainingBa
 inline constexpr int kScheduleColumnCount = 5;
 inline constexpr int kScheduleSummaryLineCount = 6;
 
+// The cell texts of one period, in column order.
+using ScheduleCellTexts = std::array<std::string, kScheduleColumnCount>;
+
+// The texts of one shown schedule: the cell texts of every period and the six
+// summary lines, as the window displays them.
+struct ScheduleTexts {
+    std::vector<ScheduleCellTexts> Rows;
+    std::array<std::string, kScheduleSummaryLineCount> Summary;
+};
+
+// What the user states of a loan, in the order of the window's entry group;
+// the report names them the same way.
+enum class EntryItem { Amount = 0, Length, Interest, Periodicity, Start };
+inline constexpr int kEntryItemCount = 5;
+
 // "Period", "Interest Paid", "Principal Paid", "Remaining Balance",
 // "Payment Date". Throws std::invalid_argument for a value outside the enum.
 std::string_view ScheduleColumnHeading(ScheduleColumn column);
+
+// The five headings in column order.
+ScheduleCellTexts ScheduleColumnHeadings();
+
+// "Loan amount", "Loan length", "Annual interest", "Pay periodicity",
+// "Loan Start": the label without its colon. Throws std::invalid_argument for
+// a value outside the enum.
+std::string_view EntryItemLabel(EntryItem item);
+
+// "Annually" for one payment a year, "Monthly" otherwise.
+std::string_view PeriodicityName(std::int32_t paymentsPerYear);
 
 // Decimal digits with a leading "-" when negative; never grouped.
 std::string FormatIntegerText(std::int32_t value);
@@ -44,14 +71,30 @@ std::string FormatDateText(std::string_view pattern, int year, int month, int da
 // the month with it: e.g. "Jan, 2024".
 std::string FormatMonthText(ScheduleMonth month, LocaleFormats& formats = ProcessLocaleFormats());
 
-// The five cell texts of one period, in column order (the month text last).
-std::array<std::string, kScheduleColumnCount> ScheduleRowTexts(const ScheduleRow& row,
-                                                               LocaleFormats& formats = ProcessLocaleFormats());
+// The text FormatMonthText gives, without the store. Every other text maker
+// formats its months through this, so that it can take its formats const:
+// the stored pattern is the only thing FormatMonthText would change, and it
+// is always "mmm, yyyy" by the time a month is formatted.
+std::string MonthText(ScheduleMonth month, const LocaleFormats& formats);
 
-// The six summary lines: "Total Interest: ", "Total Principal: ",
-// "Total Periods: ", "Payment Per Period: ", "Loan Start: ", "Pay-off Date: ",
-// each followed by its value text. Make them after the row texts.
+// "2024-01": the four-digit year and the two-digit month, whatever the
+// regional formats; for file names and machine-readable output.
+std::string FormatYearMonth(int year, int month);
+
+// The five cell texts of one period, in column order (the month text last).
+ScheduleCellTexts ScheduleRowTexts(const ScheduleRow& row, const LocaleFormats& formats = ProcessLocaleFormats());
+
+// "Total Interest: ", "Total Principal: ", "Total Periods: ",
+// "Payment Per Period: ", "Loan Start: ", "Pay-off Date: ".
+inline constexpr std::array<std::string_view, kScheduleSummaryLineCount> kScheduleSummaryPrefixes = {
+    "Total Interest: ",     "Total Principal: ", "Total Periods: ",
+    "Payment Per Period: ", "Loan Start: ",      "Pay-off Date: "};
+
+// The six summary lines: each prefix followed by its value text.
 std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryTexts(
-    const AmortizationSchedule& schedule, LocaleFormats& formats = ProcessLocaleFormats());
+    const AmortizationSchedule& schedule, const LocaleFormats& formats = ProcessLocaleFormats());
+
+// Every row text, then the summary lines.
+ScheduleTexts MakeScheduleTexts(const AmortizationSchedule& schedule, const LocaleFormats& formats);
 
 }  // namespace quillaro

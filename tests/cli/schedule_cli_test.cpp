@@ -1,8 +1,7 @@
 // quillaro-schedule as a user runs it: a process with its own environment,
 // judged by its exit status and the bytes on its two output streams.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,8 +55,10 @@ std::vector<std::string> ProgramCommand() {
 }
 
 // Runs the program with exactly these arguments under this locale (and no
-// other locale variable), standard output and error caught in files.
-Outcome RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "en_US.UTF-8") {
+// other locale variable, but for those given), standard output and error
+// caught in files.
+Outcome RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "en_US.UTF-8",
+                   const std::vector<std::string>& moreEnvironment = {}) {
     char outPath[] = "/tmp/quillaro-cli-out-XXXXXX";
     char errPath[] = "/tmp/quillaro-cli-err-XXXXXX";
     const int outFile = mkstemp(outPath);
@@ -70,6 +71,7 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const std::string&
     for (auto& text : argumentTexts) argv.push_back(text.data());
     argv.push_back(nullptr);
     std::vector<std::string> environmentTexts{"LC_ALL=" + locale, "PATH=/usr/bin:/bin", "TZ=UTC"};
+    environmentTexts.insert(environmentTexts.end(), moreEnvironment.begin(), moreEnvironment.end());
     std::vector<char*> envp;
     for (auto& text : environmentTexts) envp.push_back(text.data());
     envp.push_back(nullptr);
@@ -367,6 +369,113 @@ void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const kUsageLine = "Usage: quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST";
 const char* const kVersionLine = "quillaro-schedule " QUILLARO_VERSION;
+TEST(ScheduleCli, OptionsAfterTheValuesEvenUnderPosixlyCorrect) {
+    const Outcome expected = RunProgram({"--csv", "--start", "2024-01", "150000", "10", "7"});
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    const Outcome result =
+        RunProgram({"150000", "10", "7", "--csv", "--start", "2024-01"}, "en_US.UTF-8", {"POSIXLY_CORRECT=1"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, expected.out);
+}
+
+struct AbbreviationCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> spelledOut;  // empty: refused
+    const char* complaint;                // when refused: the first line on standard error, after the name
+    const char* why;
+};
+void PrintTo(const AbbreviationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const AbbreviationCase kAbbreviations[] = {
+    {"Ann",
+     {"--ann", "--start", "2024-01", "150000", "10", "7"},
+     {"--annually", "--start", "2024-01", "150000", "10", "7"},
+     "",
+     "the abbreviation GNU tools accept"},
+    {"OneLetter",
+     {"--a", "--start=2024-01", "150000", "10", "7"},
+     {"--annually", "--start=2024-01", "150000", "10", "7"},
+     "",
+     "one letter is enough where no other option starts with it"},
+    {"StWithItsMonthApart",
+     {"--st", "2024-01", "150000", "10", "7"},
+     {"--start", "2024-01", "150000", "10", "7"},
+     "",
+     "an abbreviated option still takes the next argument"},
+    {"StaWithEquals",
+     {"150000", "10", "7", "--sta=2024-01"},
+     {"--start=2024-01", "150000", "10", "7"},
+     "",
+     "and its value after '='"},
+    {"Cs",
+     {"--cs", "--start", "2024-01", "150000", "10", "7"},
+     {"--csv", "--start", "2024-01", "150000", "10", "7"},
+     "",
+     "among the values' options too"},
+    {"Vers", {"--vers", "--bogus"}, {"--version"}, "", "answered at once, like --version"},
+    {"He", {"150000", "--he"}, {"--help"}, "", "answered at once, like --help"},
+    {"LongerThanTheName",
+     {"--annuallyx", "1", "1", "1"},
+     {},
+     "unknown option '--annuallyx' (put -- before a negative amount)",
+     "only a beginning of a name abbreviates it"},
+    {"Misspelt",
+     {"--anu", "1", "1", "1"},
+     {},
+     "unknown option '--anu' (put -- before a negative amount)",
+     "no option begins so"},
+    {"CaseMatters",
+     {"--ANN", "1", "1", "1"},
+     {},
+     "unknown option '--ANN' (put -- before a negative amount)",
+     "names are matched as written"},
+    {"SingleDash",
+     {"-ann", "1", "1", "1"},
+     {},
+     "unknown option '-ann' (put -- before a negative amount)",
+     "long options need two dashes"},
+    {"ValueToAnOptionWithout",
+     {"--ann=1", "1", "1", "1"},
+     {},
+     "unknown option '--ann=1' (put -- before a negative amount)",
+     "--annually takes no value"},
+    {"EmptyNameIsAmbiguous",
+     {"--=1", "1", "1", "1"},
+     {},
+     "unknown option '--=1' (put -- before a negative amount)",
+     "an empty name begins every option: ambiguous"},
+    {"AbbreviatedStartWithoutMonth",
+     {"1", "1", "1", "--st"},
+     {},
+     "--start needs a month, YYYY-MM",
+     "the abbreviation still needs its value"},
+};
+
+class ScheduleCliAbbreviations : public ::testing::TestWithParam<AbbreviationCase> {};
+
+TEST_P(ScheduleCliAbbreviations, AcceptTheUnambiguousAndRefuseTheRest) {
+    const AbbreviationCase& c = GetParam();
+    const Outcome result = RunProgram(c.arguments);
+    if (!c.spelledOut.empty()) {
+        const Outcome expected = RunProgram(c.spelledOut);
+        ASSERT_EQ(expected.status, 0) << expected.err;
+        EXPECT_EQ(result.status, 0) << c.why << ": " << result.err;
+        EXPECT_EQ(result.err, "") << c.why;
+        EXPECT_EQ(result.out, expected.out) << c.why;
+    } else {
+        EXPECT_EQ(result.status, 2) << c.why;
+        EXPECT_EQ(result.out, "") << c.why;
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), std::string("quillaro-schedule: ") + c.complaint)
+            << c.why;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScheduleCliAbbreviations, ::testing::ValuesIn(kAbbreviations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 
 // --help and --version are answered at once, wherever they stand, and what
 // follows them is not read.

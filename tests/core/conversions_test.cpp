@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entry.hpp"
+#include "grammar_checks.hpp"
 #include "reference_data.hpp"
 
 namespace quillaro {

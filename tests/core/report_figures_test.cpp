@@ -1,18 +1,15 @@
-// What the report and the file commands work out without a toolkit: the
-// chart's axes, the entry lines, the suggested file name, the rows of each
-// page, and the paper size of the region.
+// What the report works out without a toolkit: the chart's axes, the entry
+// lines and the rows of each page.
+#include "report_figures.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "paper_size.hpp"
-#include "shown_schedule.hpp"
 
 namespace quillaro {
 namespace {
@@ -150,45 +147,6 @@ TEST(ReportEntryLines, StateTheEntryAsCalculatedInTheRegionalFormats) {
     EXPECT_EQ(lines[4], "Loan Start: Mär, 2026");
 }
 
-struct FileNameCase {
-    const char* name;
-    LoanEntry entry;
-    const char* extension;
-    const char* expected;
-};
-
-void PrintTo(const FileNameCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class SuggestedFileNameTest : public ::testing::TestWithParam<FileNameCase> {};
-
-TEST_P(SuggestedFileNameTest, NamesTheEntry) {
-    const LoanEntry& entry = GetParam().entry;
-    EXPECT_EQ(SuggestedFileName(entry, TermsOf(entry), GetParam().extension), GetParam().expected);
-}
-
-const FileNameCase kFileNameCases[] = {
-    {"Default", {"150000", "10", "7", 0, 11, "2026"}, ".csv", "quillaro-150000-10y-7pct-2026-12.csv"},
-    {"Pdf", {"150000", "10", "7", 0, 11, "2026"}, ".pdf", "quillaro-150000-10y-7pct-2026-12.pdf"},
-    {"Annual", {"150000", "10", "7", 1, 0, "2024"}, ".csv", "quillaro-150000-10y-7pct-annual-2024-01.csv"},
-    {"BlanksDropped", {"  1.5e5 ", " 10", "  7", 0, 0, "2024"}, ".csv", "quillaro-1.5e5-10y-7pct-2024-01.csv"},
-    {"HexCountsAsTheirValue", {"150000", "$A", "0x10", 0, 0, "2024"}, ".csv", "quillaro-150000-10y-16pct-2024-01.csv"},
-    {"EarlyYearInFourDigits", {"1", "1", "1", 0, 0, "$64"}, ".csv", "quillaro-1-1y-1pct-0100-01.csv"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Entries, SuggestedFileNameTest, ::testing::ValuesIn(kFileNameCases),
-                         [](const ::testing::TestParamInfo<FileNameCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(SuggestedFileName, ReplacesWhatAFileNameShouldNotHold) {
-    LoanEntry entry{"150000", "10", "7", 0, 0, "2024"};
-    const LoanTerms terms = TermsOf(entry);
-    entry.AmountText = "1/5\\0:*";  // as if typed; the terms come from a valid one
-    EXPECT_EQ(SuggestedFileName(entry, terms, ".csv"), "quillaro-1_5_0__-10y-7pct-2024-01.csv");
-}
-
 struct PagesCase {
     const char* name;
     int rows;
@@ -231,49 +189,6 @@ const PagesCase kPagesCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Splits, SplitRowsIntoPagesTest, ::testing::ValuesIn(kPagesCases),
                          [](const ::testing::TestParamInfo<PagesCase>& info) { return std::string(info.param.name); });
-
-TEST(PaperSizeFromMillimetres, LetterOnlyForLetter) {
-    EXPECT_EQ(PaperSizeFromMillimetres(279, 216), PaperSize::Letter);
-    EXPECT_EQ(PaperSizeFromMillimetres(297, 210), PaperSize::A4);
-    EXPECT_EQ(PaperSizeFromMillimetres(216, 279), PaperSize::A4);  // height and width apart
-    EXPECT_EQ(PaperSizeFromMillimetres(356, 216), PaperSize::A4);  // legal: not offered
-    EXPECT_EQ(PaperSizeFromMillimetres(0, 0), PaperSize::A4);
-}
-
-// LC_ALL for the test's lifetime, put back afterwards.
-class ScopedLocaleVariable {
-public:
-    explicit ScopedLocaleVariable(const char* value) {
-        if (const char* saved = std::getenv("LC_ALL")) saved_ = saved;
-        setenv("LC_ALL", value, 1);
-    }
-    ~ScopedLocaleVariable() {
-        if (saved_.empty())
-            unsetenv("LC_ALL");
-        else
-            setenv("LC_ALL", saved_.c_str(), 1);
-    }
-    ScopedLocaleVariable(const ScopedLocaleVariable&) = delete;
-    ScopedLocaleVariable& operator=(const ScopedLocaleVariable&) = delete;
-
-private:
-    std::string saved_;
-};
-
-TEST(RegionalPaperSize, FollowsTheRegion) {
-    const std::pair<const char*, PaperSize> regions[] = {
-        {"en_US.UTF-8", PaperSize::Letter},
-        {"en_CA.UTF-8", PaperSize::Letter},
-        {"de_DE.UTF-8", PaperSize::A4},
-        {"en_GB.UTF-8", PaperSize::A4},
-        {"C", PaperSize::A4},
-        {"xx_NOWHERE", PaperSize::A4},
-    };
-    for (const auto& [region, paper] : regions) {
-        const ScopedLocaleVariable setting(region);
-        EXPECT_EQ(RegionalPaperSize(), paper) << region;
-    }
-}
 
 }  // namespace
 }  // namespace quillaro

@@ -1,9 +1,10 @@
-#include "shown_schedule.hpp"
+#include "report_figures.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "calendar.hpp"
 #include "texts.hpp"
 
 namespace quillaro {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kMaxMoneySteps = 5;
 constexpr int kMaxDateTicks = 6;
-constexpr int kMonthsPerYear = 12;
 constexpr long double kSmallestMoneyStep = 0.01L;
 // Multiples of a power of ten that make round steps.
 constexpr long double kRoundSteps[] = {1.0L, 2.0L, 2.5L, 5.0L, 10.0L};
@@ -28,31 +28,24 @@ long double PowerOfTen(int exponent) {
     return power;
 }
 
-bool IsFileNameSafe(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == ',' ||
-           c == '+' || c == '-';
-}
-
-std::string TwoDigits(int value) {
-    return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
-}
-
-std::string FourDigits(int value) {
-    return TwoDigits(value / 100) + TwoDigits(value % 100);
-}
-
 }  // namespace
 
-std::array<std::string, kReportEntryLineCount> ReportEntryLines(const LoanTerms& terms, LocaleFormats& formats) {
+std::array<std::string, kReportEntryLineCount> ReportEntryLines(const LoanTerms& terms, const LocaleFormats& formats) {
     const ScheduleMonth start{static_cast<std::uint16_t>(terms.StartCalendarYear),
                               static_cast<std::uint16_t>(terms.StartCalendarMonth)};
-    return {
-        "Loan amount: " + FormatMoneyText(static_cast<double>(terms.Amount), formats),
-        "Loan length: " + FormatIntegerText(terms.LengthYears) + (terms.LengthYears == 1 ? " year" : " years"),
-        "Annual interest: " + FormatIntegerText(terms.InterestPercent) + " %",
-        std::string("Pay periodicity: ") + (terms.PaymentsPerYear == 1 ? "Annually" : "Monthly"),
-        "Loan Start: " + FormatMonthText(start, formats),
+    const std::string values[kReportEntryLineCount] = {
+        FormatMoneyText(static_cast<double>(terms.Amount), formats),
+        FormatIntegerText(terms.LengthYears) + (terms.LengthYears == 1 ? " year" : " years"),
+        FormatIntegerText(terms.InterestPercent) + " %",
+        std::string(PeriodicityName(terms.PaymentsPerYear)),
+        MonthText(start, formats),
     };
+    std::array<std::string, kReportEntryLineCount> lines;
+    for (int item = 0; item < kReportEntryLineCount; ++item) {
+        const auto index = static_cast<std::size_t>(item);
+        lines[index] = std::string(EntryItemLabel(static_cast<EntryItem>(item))) + ": " + values[index];
+    }
+    return lines;
 }
 
 MoneyAxis ChartMoneyAxis(double largest, const LocaleFormats& formats) {
@@ -82,7 +75,7 @@ MoneyAxis ChartMoneyAxis(double largest, const LocaleFormats& formats) {
 }
 
 std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::int32_t paymentsPerYear,
-                                     LocaleFormats& formats) {
+                                     const LocaleFormats& formats) {
     const auto rows = static_cast<int>(schedule.Rows.size());
     std::vector<int> steps;
     if (paymentsPerYear == kMonthsPerYear) steps.assign(std::begin(kMonthSteps), std::end(kMonthSteps));
@@ -97,7 +90,7 @@ std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::
     std::vector<AxisTick> ticks;
     for (int payment = 0; payment < rows; payment += step)
         ticks.push_back({static_cast<double>(payment),
-                         FormatMonthText(schedule.Rows[static_cast<std::size_t>(payment)].PaymentDate, formats)});
+                         MonthText(schedule.Rows[static_cast<std::size_t>(payment)].PaymentDate, formats)});
     return ticks;
 }
 
@@ -105,7 +98,8 @@ double PaymentTotal(const ScheduleRow& row) {
     return static_cast<double>(Extended(row.InterestPart) + Extended(row.PrincipalPart));
 }
 
-ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule, LocaleFormats& formats) {
+ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule,
+                                const LocaleFormats& formats) {
     ReportFigures figures;
     figures.EntryLines = ReportEntryLines(terms, formats);
     // The balance starts at the whole amount, before the first payment.
@@ -119,20 +113,6 @@ ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedu
     figures.PaymentAxis = ChartMoneyAxis(largestPayment, formats);
     figures.DateTicks = ChartDateTicks(schedule, terms.PaymentsPerYear, formats);
     return figures;
-}
-
-std::string SuggestedFileName(const LoanEntry& entry, const LoanTerms& terms, std::string_view extension) {
-    std::string amount;
-    for (const char c : entry.AmountText) {
-        if (c == ' ' || c == '\t') continue;
-        amount += IsFileNameSafe(c) ? c : '_';
-    }
-    std::string name = "quillaro-" + amount + "-" + FormatIntegerText(terms.LengthYears) + "y-" +
-                       FormatIntegerText(terms.InterestPercent) + "pct-";
-    if (terms.PaymentsPerYear == 1) name += "annual-";
-    name += FourDigits(terms.StartCalendarYear) + "-" + TwoDigits(terms.StartCalendarMonth);
-    name += extension;
-    return name;
 }
 
 std::vector<ReportPageRows> SplitRowsIntoPages(int rowCount, int rowsOnFirstPage, int rowsPerPage) {

@@ -1,0 +1,87 @@
+#include "writers.hpp"
+
+#include <array>
+#include <cstddef>
+
+namespace quillaro {
+
+namespace {
+
+// Room for a typical record, so that a 1,200-row schedule grows its text once.
+constexpr std::size_t kTypicalRecordBytes = 64;
+
+struct CsvRecords {
+    static constexpr char kSeparator = ',';
+    static constexpr std::string_view kRecordEnd = "\r\n";
+    static void AppendField(std::string& out, std::string_view field) { AppendCsvField(out, field); }
+};
+
+struct TabSeparatedLines {
+    static constexpr char kSeparator = '\t';
+    static constexpr std::string_view kRecordEnd = "\n";
+    static void AppendField(std::string& out, std::string_view field) { out += field; }
+};
+
+template <class Form, std::size_t N>
+void AppendRecord(std::string& out, const std::array<std::string, N>& fields) {
+    for (std::size_t index = 0; index < N; ++index) {
+        if (index > 0) out += Form::kSeparator;
+        Form::AppendField(out, fields[index]);
+    }
+    out += Form::kRecordEnd;
+}
+
+template <class Form>
+std::string ScheduleRecords(const ScheduleTexts& texts) {
+    std::string out;
+    out.reserve(kTypicalRecordBytes * (texts.Rows.size() + kScheduleSummaryLineCount + 2));
+    AppendRecord<Form>(out, ScheduleColumnHeadings());
+    for (const ScheduleCellTexts& row : texts.Rows) AppendRecord<Form>(out, row);
+    out += Form::kRecordEnd;
+    for (const std::string& line : texts.Summary) AppendRecord<Form>(out, std::array{line});
+    return out;
+}
+
+bool IsFileNameSafe(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == ',' ||
+           c == '+' || c == '-';
+}
+
+}  // namespace
+
+void AppendCsvField(std::string& out, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+std::string ScheduleCsv(const ScheduleTexts& texts) {
+    return ScheduleRecords<CsvRecords>(texts);
+}
+
+std::string ScheduleTabSeparated(const ScheduleTexts& texts) {
+    return ScheduleRecords<TabSeparatedLines>(texts);
+}
+
+std::string SuggestedFileName(const LoanEntry& entry, const LoanTerms& terms, std::string_view extension) {
+    std::string amount;
+    for (const char c : entry.AmountText) {
+        if (c == ' ' || c == '\t') continue;
+        amount += IsFileNameSafe(c) ? c : '_';
+    }
+    std::string name = "quillaro-" + amount + "-" + FormatIntegerText(terms.LengthYears) + "y-" +
+                       FormatIntegerText(terms.InterestPercent) + "pct-";
+    if (terms.PaymentsPerYear == 1) name += "annual-";
+    name += FormatYearMonth(terms.StartCalendarYear, terms.StartCalendarMonth);
+    name += extension;
+    return name;
+}
+
+}  // namespace quillaro

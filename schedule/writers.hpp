@@ -1,0 +1,32 @@
+// The schedule as the files and streams it is written to, side by side: CSV
+// records (RFC 4180, CRLF line ends), the form that spreadsheets open, and
+// tab-separated lines for the terminal and for scripts. Each holds the
+// headings, one record per period, an empty line, then the six summary lines
+// as one-field records. quillaro-schedule prints both; the window's Save As
+// writes exactly the CSV bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "entry.hpp"
+#include "texts.hpp"
+
+namespace quillaro {
+
+// A field with a comma, a quote or a line break is quoted, its quotes doubled.
+void AppendCsvField(std::string& out, std::string_view field);
+
+std::string ScheduleCsv(const ScheduleTexts& texts);
+
+// Fields as they are, separated by tabs; lines end in "\n".
+std::string ScheduleTabSeparated(const ScheduleTexts& texts);
+
+// The name that Save As and Export PDF suggest, from the entry as calculated:
+// "quillaro-150000-10y-7pct-2026-12" with the extension (".csv", ".pdf")
+// appended; "-annual" follows the interest for annual payments. The amount
+// is the typed text without blanks, any character a file name should not
+// hold replaced by "_".
+std::string SuggestedFileName(const LoanEntry& entry, const LoanTerms& terms, std::string_view extension);
+
+}  // namespace quillaro

@@ -1,0 +1,57 @@
+// The month of a loan's last payment, which both the computation and the
+// command line's range check take from one place.
+#include "calendar.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace quillaro {
+namespace {
+
+struct LastPaymentCase {
+    const char* name;
+    std::int32_t lengthYears;
+    std::int32_t paymentsPerYear;
+    std::int32_t startYear;
+    std::int32_t startMonth;
+    std::int64_t year;
+    std::int32_t month;
+    const char* why;
+};
+
+void PrintTo(const LastPaymentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LastPaymentMonthTest : public ::testing::TestWithParam<LastPaymentCase> {};
+
+TEST_P(LastPaymentMonthTest, CountsFromTheFirstPayment) {
+    const LastPaymentCase& c = GetParam();
+    LoanTerms terms;
+    terms.LengthYears = c.lengthYears;
+    terms.PaymentsPerYear = c.paymentsPerYear;
+    terms.StartCalendarYear = c.startYear;
+    terms.StartCalendarMonth = c.startMonth;
+    const CalendarMonth last = LastPaymentMonth(terms);
+    EXPECT_EQ(last.Year, c.year) << c.why;
+    EXPECT_EQ(last.Month, c.month) << c.why;
+}
+
+const LastPaymentCase kLastPaymentCases[] = {
+    {"MonthlyFromJanuary", 10, 12, 2024, 1, 2033, 12, "120 payments end in the December nine years on"},
+    {"MonthlyFromDecember", 1, 12, 2024, 12, 2025, 11, "a year of payments from December ends in November"},
+    {"AnnuallyKeepsTheMonth", 10, 1, 2024, 7, 2033, 7, "annual payments fall in the start month"},
+    {"OnePayment", 1, 1, 2024, 3, 2024, 3, "the first payment is the last"},
+    {"NoPayment", 0, 12, 2024, 5, 2024, 5, "no payment: the start month, for the range check"},
+    {"PastTheCalendar", 100, 12, 9999, 12, 10099, 11, "beyond 9999 is reported, not cut"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Terms, LastPaymentMonthTest, ::testing::ValuesIn(kLastPaymentCases),
+                         [](const ::testing::TestParamInfo<LastPaymentCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace quillaro
