@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "csv.hpp"
+#include "texts.hpp"
 
 namespace quillaro {
 
