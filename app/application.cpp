@@ -6,6 +6,7 @@
 #include "lazy_icon.hpp"
 #include "locale_formats.hpp"
 #include "message_box.hpp"
+#include "translations.hpp"
 
 namespace quillaro {
 
@@ -14,6 +15,7 @@ QuillaroApplication::QuillaroApplication(int& argc, char** argv) : QApplication(
     // appends a display name that has been set to every window title.
     setApplicationName(QString::fromLatin1(kApplicationTitle));
     setDesktopFileName(QStringLiteral("quillaro"));
+    InstallTranslations(*this);
 
     setWindowIcon(LazyPngIcon(QStringLiteral(":/quillaro/icons/quillaro-%1.png"), {16, 32, 48}));
 }
@@ -29,7 +31,7 @@ bool QuillaroApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& failure) {
         ShowMessage(QString::fromUtf8(failure.what()));
     } catch (...) {
-        ShowMessage(QStringLiteral("An unexpected failure occurred."));
+        ShowMessage(tr("An unexpected failure occurred."));
     }
     return false;
 }
