@@ -7,6 +7,7 @@
 #include "locale_formats.hpp"
 #include "message_box.hpp"
 #include "quillaro_config.hpp"
+#include "translations.hpp"
 
 namespace quillaro {
 
@@ -15,6 +16,7 @@ QuillaroApplication::QuillaroApplication(int& argc, char** argv) : QApplication(
     // appends a display name that has been set to every window title.
     setApplicationName(QString::fromLatin1(kApplicationTitle));
     setDesktopFileName(QString::fromLatin1(kApplicationId));
+    InstallTranslations(*this);
 
     setWindowIcon(LazyPngIcon(QStringLiteral(":/quillaro/icons/quillaro-%1.png"), {16, 32, 48}));
 }
@@ -30,7 +32,7 @@ bool QuillaroApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& failure) {
         ShowMessage(QString::fromUtf8(failure.what()));
     } catch (...) {
-        ShowMessage(QStringLiteral("An unexpected failure occurred."));
+        ShowMessage(tr("An unexpected failure occurred."));
     }
     return false;
 }

@@ -1,6 +1,7 @@
-// The application object: names the application, gives every window its
-// icon, reads the regional formats again when they change, and reports a
-// failure that escapes an event instead of ending.
+// The application object: names the application, speaks the user's
+// language, gives every window its icon, reads the regional formats again
+// when they change, and reports a failure that escapes an event instead of
+// ending.
 #pragma once
 
 #include <QApplication>

@@ -8,9 +8,12 @@
 #include <QPen>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 
+#include "core_texts.hpp"
 #include "faces.hpp"
 #include "report_figures.hpp"
 #include "texts.hpp"
@@ -19,11 +22,6 @@
 namespace quillaro {
 
 namespace {
-
-// The report's own texts, through the translation catalogues.
-QString ReportText(const char* english) {
-    return QCoreApplication::translate("ScheduleReport", english);
-}
 
 constexpr qreal kPointsPerInch = 72;
 constexpr qreal kTitleSize = 16;
@@ -87,6 +85,36 @@ private:
     qreal dotsPerPoint_;
 };
 
+// The value after an entry line's caption ("Loan amount: $1.00" gives
+// "$1.00"); the captions end in ": " and no value holds it.
+QString EntryValue(const std::string& line) {
+    const std::size_t end = line.find(": ");
+    return FromUtf8(end == std::string::npos ? line : line.substr(end + 2));
+}
+
+// The entry lines in the user's language: each caption translated, the
+// amount, rate and month as the core wrote them, the length and the
+// periodicity in words of the language.
+std::array<QString, kReportEntryLineCount> EntryLineTexts(const LoanTerms& terms, const ReportFigures& figures) {
+    const auto& lines = figures.EntryLines;
+    const QString periodicity = terms.PaymentsPerYear == 1 ? QCoreApplication::translate("ScheduleReport", "Annually")
+                                                           : QCoreApplication::translate("ScheduleReport", "Monthly");
+    return {
+        //: The report's entry line; the loan amount follows. Keep the blank at the end.
+        QCoreApplication::translate("ScheduleReport", "Loan amount: ") + EntryValue(lines[0]),
+        //: The report's entry line; the loan's length in years follows. Keep the blank at the end.
+        QCoreApplication::translate("ScheduleReport", "Loan length: ") +
+            //: The loan's length in the report, such as "10 years".
+            QCoreApplication::translate("ScheduleReport", "%n year(s)", nullptr, terms.LengthYears),
+        //: The report's entry line; the rate such as "7 %" follows. Keep the blank at the end.
+        QCoreApplication::translate("ScheduleReport", "Annual interest: ") + EntryValue(lines[2]),
+        //: The report's entry line; "Monthly" or "Annually" follows. Keep the blank at the end.
+        QCoreApplication::translate("ScheduleReport", "Pay periodicity: ") + periodicity,
+        //: The report's entry line; the month of the first payment follows. Keep the blank at the end.
+        QCoreApplication::translate("ScheduleReport", "Loan Start: ") + EntryValue(lines[4]),
+    };
+}
+
 void PaintHeader(ReportCanvas& canvas, const ShownSchedule& shown, const ReportFigures& figures, const QRectF& header) {
     QPainter& painter = canvas.painter();
     painter.setPen(Qt::black);
@@ -98,11 +126,13 @@ void PaintHeader(ReportCanvas& canvas, const ShownSchedule& shown, const ReportF
     painter.setFont(text);
     const qreal ascent = canvas.Metrics(text).ascent();
     const qreal top = header.top() + kTitleHeight;
-    for (std::size_t line = 0; line < figures.EntryLines.size(); ++line)
-        painter.drawText(QPointF(header.left(), top + line * kLineHeight + ascent), FromUtf8(figures.EntryLines[line]));
+    const auto entryLines = EntryLineTexts(shown.Terms, figures);
+    for (std::size_t line = 0; line < entryLines.size(); ++line)
+        painter.drawText(QPointF(header.left(), top + line * kLineHeight + ascent), entryLines[line]);
     const qreal summaryLeft = header.left() + header.width() / 2;
     for (std::size_t line = 0; line < shown.Texts.Summary.size(); ++line)
-        painter.drawText(QPointF(summaryLeft, top + line * kLineHeight + ascent), FromUtf8(shown.Texts.Summary[line]));
+        painter.drawText(QPointF(summaryLeft, top + line * kLineHeight + ascent),
+                         SummaryLineText(line, shown.Texts.Summary[line]));
 }
 
 qreal LargestLabelWidth(const QFontMetricsF& metrics, const MoneyAxis& axis) {
@@ -196,9 +226,13 @@ void PaintLegend(ReportCanvas& canvas, const QRectF& chart, const QFont& font) {
     painter.setFont(font);
     qreal left = chart.left();
     const qreal top = chart.top() + (kLegendHeight - kSwatchSize) / 2;
-    const std::pair<QColor, QString> entries[] = {{kBalanceFill, ReportText("Remaining balance")},
-                                                  {kPrincipalFill, ReportText("Principal of each payment")},
-                                                  {kInterestFill, ReportText("Interest of each payment")}};
+    const std::pair<QColor, QString> entries[] = {
+        //: The chart's legend: the shade of the balance that remains after each payment.
+        {kBalanceFill, QCoreApplication::translate("ScheduleReport", "Remaining balance")},
+        //: The chart's legend: the shade of each payment's principal part.
+        {kPrincipalFill, QCoreApplication::translate("ScheduleReport", "Principal of each payment")},
+        //: The chart's legend: the shade of each payment's interest part.
+        {kInterestFill, QCoreApplication::translate("ScheduleReport", "Interest of each payment")}};
     for (const auto& [shade, caption] : entries) {
         painter.setPen(QPen(Qt::black, 0.6));
         painter.setBrush(shade);
@@ -280,7 +314,7 @@ void PaintTable(ReportCanvas& canvas, const ShownSchedule& shown, const ReportPa
     const qreal headingBaseline = top + (kHeadingHeight + headingMetrics.ascent() - headingMetrics.descent()) / 2;
     for (int column = 0; column < kScheduleColumnCount; ++column)
         DrawCell(painter, headingMetrics, columns, column, headingBaseline,
-                 FromUtf8(std::string(ScheduleColumnHeading(static_cast<ScheduleColumn>(column)))));
+                 ColumnHeadingText(static_cast<ScheduleColumn>(column)));
     painter.setPen(QPen(Qt::black, 0.6));
     painter.drawLine(QPointF(0, top + kHeadingHeight), QPointF(width, top + kHeadingHeight));
 
@@ -304,7 +338,7 @@ void PaintFooter(ReportCanvas& canvas, int pageNumber, int pageCount, const QSiz
     painter.setFont(font);
     painter.setPen(Qt::black);
     //: The report's page footer: %1 this page's number, %2 the number of pages.
-    const QString text = ReportText("Page %1 of %2").arg(pageNumber).arg(pageCount);
+    const QString text = QCoreApplication::translate("ScheduleReport", "Page %1 of %2").arg(pageNumber).arg(pageCount);
     painter.drawText(
         QPointF((area.width() - metrics.horizontalAdvance(text)) / 2, footerTop + kFooterHeight - metrics.descent()),
         text);
@@ -313,6 +347,7 @@ void PaintFooter(ReportCanvas& canvas, int pageNumber, int pageCount, const QSiz
 }  // namespace
 
 QString ReportTitle() {
+    //: The report's heading, and the title of the PDF file and of the print job.
     return QCoreApplication::translate("ScheduleReport", "Amortization schedule");
 }
 

@@ -286,7 +286,8 @@ void MainWindow::calculate() {
         AutoSizeLabel* const summaryLines[] = {totalInterestLine_, totalPrincipalLine_, totalPeriodsLine_,
                                                paymentLine_,       loanStartLine_,      payOffLine_};
         const auto& summary = shown->Texts.Summary;
-        for (std::size_t line = 0; line < summary.size(); ++line) summaryLines[line]->setText(FromUtf8(summary[line]));
+        for (std::size_t line = 0; line < summary.size(); ++line)
+            summaryLines[line]->setText(SummaryLineText(line, summary[line]));
         export_->setSchedule(shown);
     } catch (...) {
         ShowMessage(tr("Program Error"));

@@ -1,20 +1,31 @@
 // Every text of the window stands whole in the face the window really gets:
 // each label ends before what stands to its right, each heading fits its
-// column, and the widest summary lines end before the next column of lines.
-// A text that cannot fit is cut at its room's edge, never written over its
-// neighbour.
+// column, each button holds its text, the widest summary lines end before the
+// next column of lines, and a message box shows its whole message. A text
+// that cannot fit is cut at its room's edge, never written over its
+// neighbour. The same tests run in every language the window speaks (see
+// test_language.hpp), each with its own regional formats too.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cfloat>
 #include <string>
+#include <vector>
 
+#include "core_texts.hpp"
 #include "main_window.hpp"
+#include "message_box.hpp"
+#include "modal.hpp"
 #include "named_case.hpp"
 #include "schedule_grid.hpp"
+#include "test_language.hpp"
 #include "texts.hpp"
 #include "window_fixture.hpp"
 
@@ -128,7 +139,7 @@ protected:
     void Show(const AmortizationSchedule& schedule, LocaleFormats& formats) {
         const auto lines = ScheduleSummaryTexts(schedule, formats);
         for (std::size_t line = 0; line < lines.size(); ++line)
-            Lines()[line]->setText(QString::fromStdString(lines[line]));
+            Lines()[line]->setText(SummaryLineText(line, lines[line]));
     }
 
     std::array<AutoSizeLabel*, 6> Lines() {
@@ -177,7 +188,37 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, WidestSummaryLines, testing::ValuesIn
                              return std::string(info.param.name);
                          });
 
+// A language's speakers mostly have their own country's formats: its
+// currency symbol, separators and month abbreviations ("févr., 2026").
+struct HomeRegion {
+    const char* language;
+    const char* locale;
+};
+
+const HomeRegion kHomeRegions[] = {
+    {"en", "en_GB.UTF-8"}, {"de", "de_AT.UTF-8"}, {"fr", "fr_FR.UTF-8"}, {"es", "es_ES.UTF-8"},
+    {"it", "it_IT.UTF-8"}, {"nl", "nl_NL.UTF-8"}, {"pl", "pl_PL.UTF-8"}, {"pt_BR", "pt_BR.UTF-8"},
+};
+
+std::vector<WidestSummary> HomeRegionSummaries() {
+    std::vector<WidestSummary> cases;
+    for (const HomeRegion& region : kHomeRegions) {
+        if (testing_support::ExpectedLanguage() != QLatin1String(region.language)) continue;
+        cases.push_back({"Plain", region.locale, 99999999.0});
+        cases.push_back({"PlainWithCents", region.locale, 9999999.99});
+        cases.push_back({"Scientific", region.locale, DBL_MAX});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeRegionOfTheLanguage, WidestSummaryLines, testing::ValuesIn(HomeRegionSummaries()),
+                         [](const testing::TestParamInfo<WidestSummary>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(SummaryLines, TooWideForItsRoomIsCutThereAndKeptWholeForReadersAndTooltip) {
+    if (testing_support::ExpectedLanguage() != QLatin1String("en"))
+        GTEST_SKIP() << "the cut is the same in every language; the English run checks it with a line known too wide";
     LocaleFormats swiss = testing_support::DollarFormats();
     swiss.CurrencySymbol = "CHF";
     swiss.PositiveCurrencyLayout = 2;  // "CHF 1.1"
@@ -199,6 +240,65 @@ TEST_F(SummaryLines, TooWideForItsRoomIsCutThereAndKeptWholeForReadersAndTooltip
     EXPECT_TRUE(payment.toolTip().isEmpty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&payment)->text(QAccessible::Name), payment.text());
 }
+
+TEST(ButtonText, StandsWholeInTheButton) {
+    MainWindow window;
+    const WindowControls ui{window};
+    for (const QPushButton* button : {ui.calculateButton, ui.closeButton}) {
+        // The style's size for the text with its margins and focus frame.
+        EXPECT_LE(button->sizeHint().width(), button->width()) << Utf8(button->text());
+        EXPECT_LE(button->sizeHint().height(), button->height()) << Utf8(button->text());
+    }
+}
+
+// Every message that the window, the report's commands and the application
+// can show, in the language of the run.
+struct Message {
+    const char* name;
+    const char* context;
+    const char* english;
+};
+
+class MessageText : public testing::TestWithParam<Message> {};
+
+TEST_P(MessageText, StandsWholeInTheMessageBox) {
+    QString text = QCoreApplication::translate(GetParam().context, GetParam().english);
+    // A failed write names a file and the system's reason.
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(QStringLiteral("/home/user/Documents/quillaro-150000-10y-7pct-2026-12.csv"),
+                        QStringLiteral("No space left on device"));
+    bool whole = false;
+    QString shown;
+    const auto box = testing_support::WhenMessageBoxShows([&](QMessageBox& message) {
+        const auto* label = message.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr) return;
+        shown = label->text();
+        const QRect inBox(label->mapTo(&message, QPoint(0, 0)), label->size());
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        whole = message.rect().contains(inBox) && label->height() >= needed &&
+                (label->wordWrap() || label->width() >= label->sizeHint().width()) &&
+                message.screen()->availableGeometry().contains(message.frameGeometry());
+    });
+    ShowMessage(text);
+    ASSERT_TRUE(box->shown);
+    EXPECT_EQ(shown, text);
+    EXPECT_TRUE(whole) << Utf8(text);
+}
+
+const Message kMessages[] = {
+    {"RejectedAmount", "CoreTexts", "Loan amount is not valid."},
+    {"RejectedLength", "CoreTexts", "Loan length is not valid."},
+    {"RejectedInterest", "CoreTexts", "Annual interest is not valid."},
+    {"ProgramError", "quillaro::MainWindow", "Program Error"},
+    {"LinkError", "quillaro::MainWindow", "Link Error"},
+    {"FailedWrite", "quillaro::ScheduleExport", "Could not write \"%1\": %2"},
+    {"NoReport", "quillaro::ScheduleExport", "The report could not be made."},
+    {"PrinterRefused", "quillaro::ScheduleExport", "The printer did not accept the pages."},
+    {"UnexpectedFailure", "quillaro::QuillaroApplication", "An unexpected failure occurred."},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryMessage, MessageText, testing::ValuesIn(kMessages),
+                         [](const testing::TestParamInfo<Message>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillaro

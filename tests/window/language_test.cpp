@@ -1,0 +1,429 @@
+// The window in each of its languages, as a user of that language meets it:
+// every kind of text read back from the widgets, a rejected entry's message
+// and where the focus then goes, the report's first page, and Qt's own file
+// dialog. ctest runs this program once per language, with LANGUAGE and LC_ALL
+// set, and once under a language without a catalogue, which must give the
+// English window unchanged.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "main_window.hpp"
+#include "modal.hpp"
+#include "named_case.hpp"
+#include "schedule_export.hpp"
+#include "test_language.hpp"
+#include "window_fixture.hpp"
+
+namespace quillaro {
+namespace {
+
+using testing_support::ExpectedLanguage;
+using testing_support::WhenMessageBoxShows;
+
+// What a user of each language reads: written out here, not taken from the
+// catalogues, so that a wrong or missing entry shows.
+struct LanguageTexts {
+    const char* language;
+    const char* group;
+    const char* amountLabel;
+    const char* yearsSign;
+    const char* calculate;
+    const char* close;
+    const char* monthly;
+    const char* january;
+    const char* may;
+    const char* amountName;  // the amount edit's name for screen readers
+    const char* scheduleName;
+    const char* paymentCaption;
+    const char* headings[kScheduleColumnCount];
+    const char* menu[5];
+    const char* rejections[3];  // amount, length, interest
+    const char* programError;
+    const char* reportTitle;
+    const char* reportLength;   // the report's entry line for ten years
+    const char* firstFooter;    // the first page's footer, up to the page count
+    const char* fileNameLabel;  // in Qt's own file dialog
+};
+
+const LanguageTexts kLanguages[] = {
+    {"en",
+     "Loan Parameters",
+     "Loan amount: ",
+     "years",
+     "Calculate",
+     "Close",
+     "Monthly",
+     "Jan",
+     "May",
+     "Loan amount",
+     "Schedule",
+     "Payment Per Period: ",
+     {"Period", "Interest Paid", "Principal Paid", "Remaining Balance", "Payment Date"},
+     {"Copy", "Select All", "Save As…", "Export PDF…", "Print…"},
+     {"Loan amount is not valid.", "Loan length is not valid.", "Annual interest is not valid."},
+     "Program Error",
+     "Amortization schedule",
+     "Loan length: 10 years",
+     "Page 1 of",
+     "File &name:"},
+    {"de",
+     "Kreditdaten",
+     "Kreditbetrag: ",
+     "Jahre",
+     "Berechnen",
+     "Schließen",
+     "Monatlich",
+     "Jan",
+     "Mai",
+     "Kreditbetrag",
+     "Tilgungsplan",
+     "Rate je Periode: ",
+     {"Periode", "Zinsen", "Tilgung", "Restschuld", "Zahlungsdatum"},
+     {"Kopieren", "Alles auswählen", "Speichern unter…", "Als PDF exportieren…", "Drucken…"},
+     {"Der Kreditbetrag ist ungültig.", "Die Laufzeit ist ungültig.", "Der Jahreszins ist ungültig."},
+     "Programmfehler",
+     "Tilgungsplan",
+     "Laufzeit: 10 Jahre",
+     "Seite 1 von",
+     "Datei&name:"},
+    {"fr",
+     "Paramètres du prêt",
+     "Montant : ",
+     "ans",
+     "Calculer",
+     "Fermer",
+     "Mensuelle",
+     "janv.",
+     "mai",
+     "Montant",
+     "Tableau d'amortissement",
+     "Échéance : ",
+     {"Période", "Intérêts", "Capital remboursé", "Capital restant dû", "Date de paiement"},
+     {"Copier", "Tout sélectionner", "Enregistrer sous…", "Exporter en PDF…", "Imprimer…"},
+     {"Le montant du prêt n'est pas valide.", "La durée du prêt n'est pas valide.", "Le taux annuel n'est pas valide."},
+     "Erreur du programme",
+     "Tableau d'amortissement",
+     "Durée du prêt : 10 ans",
+     "Page 1 sur",
+     "&Nom de fichier :"},
+    {"es",
+     "Datos del préstamo",
+     "Importe: ",
+     "años",
+     "Calcular",
+     "Cerrar",
+     "Mensual",
+     "ene",
+     "may",
+     "Importe",
+     "Cuadro de amortización",
+     "Cuota por periodo: ",
+     {"Periodo", "Intereses", "Amortización", "Saldo pendiente", "Fecha de pago"},
+     {"Copiar", "Seleccionar todo", "Guardar como…", "Exportar a PDF…", "Imprimir…"},
+     {"El importe del préstamo no es válido.", "El plazo del préstamo no es válido.", "El interés anual no es válido."},
+     "Error del programa",
+     "Cuadro de amortización",
+     "Plazo del préstamo: 10 años",
+     "Página 1 de",
+     "&Nombre de fichero:"},
+    {"it",
+     "Dati del prestito",
+     "Importo: ",
+     "anni",
+     "Calcola",
+     "Chiudi",
+     "Mensile",
+     "gen",
+     "mag",
+     "Importo",
+     "Piano di ammortamento",
+     "Rata per periodo: ",
+     {"Periodo", "Interessi", "Quota capitale", "Debito residuo", "Data pagamento"},
+     {"Copia", "Seleziona tutto", "Salva con nome…", "Esporta in PDF…", "Stampa…"},
+     {"L'importo del prestito non è valido.", "La durata del prestito non è valida.", "Il tasso annuo non è valido."},
+     "Errore del programma",
+     "Piano di ammortamento",
+     "Durata del prestito: 10 anni",
+     "Pagina 1 di",
+     "&Nome del file:"},
+    {"nl",
+     "Leninggegevens",
+     "Leenbedrag: ",
+     "jaar",
+     "Berekenen",
+     "Sluiten",
+     "Maandelijks",
+     "jan",
+     "mei",
+     "Leenbedrag",
+     "Aflossingsschema",
+     "Termijnbedrag: ",
+     {"Periode", "Rente", "Aflossing", "Restschuld", "Betaaldatum"},
+     {"Kopiëren", "Alles selecteren", "Opslaan als…", "Exporteren als PDF…", "Afdrukken…"},
+     {"Het leenbedrag is ongeldig.", "De looptijd is ongeldig.", "De jaarrente is ongeldig."},
+     "Programmafout",
+     "Aflossingsschema",
+     "Looptijd: 10 jaar",
+     "Pagina 1 van",
+     "Bestands&naam:"},
+    {"pl",
+     "Parametry kredytu",
+     "Kwota kredytu: ",
+     "lat",
+     "Oblicz",
+     "Zamknij",
+     "Miesięczna",
+     "sty",
+     "maj",
+     "Kwota kredytu",
+     "Harmonogram spłat",
+     "Rata za okres: ",
+     {"Okres", "Odsetki", "Kapitał", "Do spłaty", "Data płatności"},
+     {"Kopiuj", "Zaznacz wszystko", "Zapisz jako…", "Eksportuj do PDF…", "Drukuj…"},
+     {"Kwota kredytu jest nieprawidłowa.", "Okres kredytu jest nieprawidłowy.",
+      "Oprocentowanie roczne jest nieprawidłowe."},
+     "Błąd programu",
+     "Harmonogram spłat",
+     "Okres kredytu: 10 lat",
+     "Strona 1 z",
+     "Nazwa &pliku:"},
+    {"pt_BR",
+     "Dados do empréstimo",
+     "Valor: ",
+     "anos",
+     "Calcular",
+     "Fechar",
+     "Mensal",
+     "jan",
+     "mai",
+     "Valor",
+     "Tabela de amortização",
+     "Valor da parcela: ",
+     {"Período", "Juros", "Amortização", "Saldo devedor", "Vencimento"},
+     {"Copiar", "Selecionar tudo", "Salvar como…", "Exportar PDF…", "Imprimir…"},
+     {"O valor do empréstimo não é válido.", "O prazo do empréstimo não é válido.",
+      "A taxa de juros anual não é válida."},
+     "Erro do programa",
+     "Tabela de amortização",
+     "Prazo do empréstimo: 10 anos",
+     "Página 1 de",
+     "&Nome do arquivo:"},
+};
+
+const LanguageTexts& Expected() {
+    for (const LanguageTexts& texts : kLanguages)
+        if (ExpectedLanguage() == QLatin1String(texts.language)) return texts;
+    ADD_FAILURE() << "no expected texts for " << ExpectedLanguage().toStdString();
+    return kLanguages[0];
+}
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class TranslatedWindow : public testing_support::ActiveWindow {
+protected:
+    QStringList MenuTexts() {
+        QStringList texts;
+        const auto* menu = ui.scheduleGrid->findChild<QMenu*>(QStringLiteral("GridContextMenu"));
+        if (menu == nullptr) return texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text();
+        return texts;
+    }
+};
+
+TEST_F(TranslatedWindow, ShowsItsLabelsButtonsListsHeadingsAndMenuInTheLanguage) {
+    const LanguageTexts& expected = Expected();
+    EXPECT_EQ(ui.loanGroup->title(), Text(expected.group));
+    EXPECT_EQ(ui.amountLabel->text(), Text(expected.amountLabel));
+    EXPECT_EQ(ui.yearsSignLabel->text(), Text(expected.yearsSign));
+    EXPECT_EQ(ui.calculateButton->text(), Text(expected.calculate));
+    EXPECT_EQ(ui.closeButton->text(), Text(expected.close));
+    EXPECT_EQ(ui.periodicityList->itemText(0), Text(expected.monthly));
+    EXPECT_EQ(ui.startMonthList->itemText(0), Text(expected.january));
+    EXPECT_EQ(ui.startMonthList->itemText(4), Text(expected.may));
+    for (int column = 0; column < kScheduleColumnCount; ++column)
+        EXPECT_EQ(ui.scheduleGrid->model()->headerData(column, Qt::Horizontal).toString(),
+                  Text(expected.headings[column]));
+    QStringList menu;
+    for (const char* item : expected.menu) menu << Text(item);
+    EXPECT_EQ(MenuTexts(), menu);
+}
+
+TEST_F(TranslatedWindow, NamesItsControlsForScreenReadersInTheLanguage) {
+    const LanguageTexts& expected = Expected();
+    EXPECT_EQ(ui.amountEdit->accessibleName(), Text(expected.amountName));
+    EXPECT_EQ(ui.lengthEdit->accessibleDescription(), Text(expected.yearsSign));
+    EXPECT_EQ(ui.scheduleGrid->accessibleName(), Text(expected.scheduleName));
+}
+
+// The caption is the language's; the amount stays in the regional format.
+TEST_F(TranslatedWindow, SummaryLineHasTheCaptionOfTheLanguageBeforeTheSameAmount) {
+    QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
+    EXPECT_EQ(ui.paymentLine->text(), Text(Expected().paymentCaption) + QStringLiteral("$1,741.63"));
+}
+
+// Leaves the window after a calculation under the run's own regional
+// settings, for the README and for eyes: quillaro-window-<language>.png.
+TEST_F(TranslatedWindow, ScreenshotAfterACalculationIsSaved) {
+    const testing_support::ScopedRegionalSettings region(qgetenv("LC_ALL").constData());
+    Pick(ui.startMonthList, Text(Expected().january));
+    Pick(ui.startYearList, QStringLiteral("2024"));
+    QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
+    ASSERT_EQ(ui.scheduleGrid->model()->rowCount(), 120);
+    const QPixmap shot = window.grab();
+    const QString path =
+        QStringLiteral(QUILLARO_SCREENSHOT_FOLDER "/quillaro-window-%1.png").arg(qEnvironmentVariable("LANGUAGE"));
+    EXPECT_TRUE(shot.save(path)) << path.toStdString();
+}
+
+struct Rejection {
+    const char* name;
+    const char* amount;
+    const char* length;
+    const char* interest;
+    int message;  // index into LanguageTexts::rejections
+    const char* focused;
+};
+
+class RejectedEntry : public TranslatedWindow, public testing::WithParamInterface<Rejection> {};
+
+TEST_P(RejectedEntry, ShowsTheMessageInTheLanguageAndPutsTheFocusOnTheField) {
+    const Rejection& entry = GetParam();
+    for (auto [edit, text] : {std::pair{ui.amountEdit, entry.amount}, std::pair{ui.lengthEdit, entry.length},
+                              std::pair{ui.interestEdit, entry.interest}}) {
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+    QString message;
+    const auto box = WhenMessageBoxShows([&](QMessageBox& shown) { message = shown.text(); }, Qt::Key_Return);
+    QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
+    ASSERT_TRUE(box->shown);
+    EXPECT_EQ(message, Text(Expected().rejections[entry.message]));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), QLatin1String(entry.focused));
+    const auto* edit = qobject_cast<const QLineEdit*>(focus);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->selectedText(), edit->text());
+}
+
+// Tabbing into an edit selects its text, so each text replaces the default.
+const Rejection kRejections[] = {
+    {"Amount", "abc", "10", "7", 0, "EditAmount"},
+    {"Length", "150000", "101", "7", 1, "EditLength"},
+    {"Interest", "150000", "10", "x", 2, "EditInterest"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, RejectedEntry, testing::ValuesIn(kRejections),
+                         [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
+
+TEST_F(TranslatedWindow, ZeroRateShowsProgramErrorInTheLanguage) {
+    ui.interestEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.interestEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(ui.interestEdit, QStringLiteral("0"));
+    QString message;
+    const auto box = WhenMessageBoxShows([&](QMessageBox& shown) { message = shown.text(); });
+    QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
+    ASSERT_TRUE(box->shown);
+    EXPECT_EQ(message, Text(Expected().programError));
+}
+
+// The export commands with the file dialog answered by the test.
+class TranslatedExport : public TranslatedWindow {
+protected:
+    void SetUp() override {
+        TranslatedWindow::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(folder.isValid());
+        savedChooser_ = FileNameChooser();
+    }
+
+    void TearDown() override {
+        FileNameChooser() = savedChooser_;
+        TranslatedWindow::TearDown();
+    }
+
+    // A right click on the grid, then a click on the menu's item.
+    void ClickMenuItem(const QString& text) {
+        ScheduleGrid& grid = *ui.scheduleGrid;
+        const QPoint cell = grid.visualRect(grid.model()->index(0, 0)).center();
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, grid.viewport()->mapTo(&window, cell));
+        auto* menu = grid.findChild<QMenu*>(QStringLiteral("GridContextMenu"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        menu->hide();
+        FAIL() << "no menu item " << text.toStdString();
+    }
+
+    QTemporaryDir folder;
+
+private:
+    SaveFileNameChooser savedChooser_;
+};
+
+TEST_F(TranslatedExport, ReportsFirstPageHoldsTheTitleEntryHeadingsAndFooterInTheLanguage) {
+    const LanguageTexts& expected = Expected();
+    QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    FileNameChooser() = [&](QWidget*, const QString&, const QString&, const QString&) { return path; };
+    ClickMenuItem(Text(expected.menu[3]));
+    if (HasFatalFailure()) return;
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                     QStringLiteral("1"), path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty()) lines << line.simplified();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), Text(expected.reportTitle));
+    const QString page = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(Text(expected.reportLength))) << page.toStdString();
+    EXPECT_TRUE(page.contains(Text(expected.paymentCaption).trimmed() + QStringLiteral(" $1,741.63")))
+        << page.toStdString();
+    QStringList headings;
+    for (const char* heading : expected.headings) headings << Text(heading);
+    EXPECT_TRUE(lines.contains(headings.join(QLatin1Char(' ')))) << page.toStdString();
+    EXPECT_TRUE(lines.last().startsWith(Text(expected.firstFooter) + QLatin1Char(' '))) << lines.last().toStdString();
+}
+
+// Qt's own dialogs follow the window's language, through Qt's catalogues.
+TEST_F(TranslatedExport, FileDialogSpeaksTheLanguage) {
+    QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
+    QString label;
+    const auto dialog = testing_support::WhenDialogShows<QFileDialog>([&](QFileDialog& shown) {
+        if (const auto* name = shown.findChild<QLabel*>(QStringLiteral("fileNameLabel"))) label = name->text();
+        shown.reject();
+    });
+    ClickMenuItem(Text(Expected().menu[2]));
+    ASSERT_TRUE(*dialog);
+    EXPECT_EQ(label, Text(Expected().fileNameLabel));
+}
+
+}  // namespace
+}  // namespace quillaro

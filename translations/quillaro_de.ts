@@ -1,0 +1,340 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Zahlungsdatum</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>Der Kreditbetrag ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>Die Laufzeit ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>Der Jahreszins ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Total Interest: </source>
+        <extracomment>Summary caption; the total interest amount follows. Keep the blank at the end.</extracomment>
+        <translation>Zinsen gesamt: </translation>
+    </message>
+    <message>
+        <source>Total Principal: </source>
+        <extracomment>Summary caption; the total principal amount follows. Keep the blank at the end.</extracomment>
+        <translation>Tilgung gesamt: </translation>
+    </message>
+    <message>
+        <source>Total Periods: </source>
+        <extracomment>Summary caption; the number of payments follows. Keep the blank at the end.</extracomment>
+        <translation>Anzahl Raten: </translation>
+    </message>
+    <message>
+        <source>Payment Per Period: </source>
+        <extracomment>Summary caption; the amount of each payment follows. Keep the blank at the end.</extracomment>
+        <translation>Rate je Periode: </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>Summary caption; the month of the first payment follows (&quot;Jan, 2024&quot;). Keep the blank at the end.</extracomment>
+        <translation>Erste Rate: </translation>
+    </message>
+    <message>
+        <source>Pay-off Date: </source>
+        <extracomment>Summary caption; the month of the last payment follows (&quot;Dec, 2033&quot;). Keep the blank at the end.</extracomment>
+        <translation>Letzte Rate: </translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Annually</source>
+        <translation>jährlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <extracomment>The report&apos;s entry line; the loan amount follows. Keep the blank at the end.</extracomment>
+        <translation>Kreditbetrag: </translation>
+    </message>
+    <message>
+        <source>Loan length: </source>
+        <extracomment>The report&apos;s entry line; the loan&apos;s length in years follows. Keep the blank at the end.</extracomment>
+        <translation>Laufzeit: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annual interest: </source>
+        <extracomment>The report&apos;s entry line; the rate such as &quot;7 %&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Jahreszins: </translation>
+    </message>
+    <message>
+        <source>Pay periodicity: </source>
+        <extracomment>The report&apos;s entry line; &quot;Monthly&quot; or &quot;Annually&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Zahlungsweise: </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>The report&apos;s entry line; the month of the first payment follows. Keep the blank at the end.</extracomment>
+        <translation>Erste Rate: </translation>
+    </message>
+    <message>
+        <source>Remaining balance</source>
+        <extracomment>The chart&apos;s legend: the shade of the balance that remains after each payment.</extracomment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Principal of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s principal part.</extracomment>
+        <translation>Tilgung je Rate</translation>
+    </message>
+    <message>
+        <source>Interest of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s interest part.</extracomment>
+        <translation>Zinsen je Rate</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The report&apos;s page footer: %1 this page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <extracomment>The report&apos;s heading, and the title of the PDF file and of the print job.</extracomment>
+        <translation>Tilgungsplan</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::MainWindow</name>
+    <message>
+        <source>Quillaro - %1</source>
+        <extracomment>The window&apos;s title: the program&apos;s name, then the publisher&apos;s web address.</extracomment>
+        <translation>Quillaro - %1</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Kreditdaten</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Kreditbetrag: </translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Jahreszins:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Zahlungsweise:</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <extracomment>The sign after the loan amount; fixed, whatever the regional currency.</extracomment>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Loan Start:</source>
+        <translation>Erste Rate:</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <extracomment>The start month list&apos;s items: the months&apos; three-letter abbreviations.</extracomment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>Start month</source>
+        <translation>Startmonat</translation>
+    </message>
+    <message>
+        <source>Start year</source>
+        <translation>Startjahr</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <translation>Programmfehler</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <translation>Fehler beim Öffnen des Links</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::QuillaroApplication</name>
+    <message>
+        <source>An unexpected failure occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleExport</name>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Als PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason it could not be written.</extracomment>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation>Der Bericht konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the pages.</source>
+        <translation>Der Drucker hat die Seiten nicht angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,340 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Capital remboursé</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Date de paiement</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>Le montant du prêt n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>La durée du prêt n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>Le taux annuel n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Total Interest: </source>
+        <extracomment>Summary caption; the total interest amount follows. Keep the blank at the end.</extracomment>
+        <translation>Total des intérêts : </translation>
+    </message>
+    <message>
+        <source>Total Principal: </source>
+        <extracomment>Summary caption; the total principal amount follows. Keep the blank at the end.</extracomment>
+        <translation>Total du capital : </translation>
+    </message>
+    <message>
+        <source>Total Periods: </source>
+        <extracomment>Summary caption; the number of payments follows. Keep the blank at the end.</extracomment>
+        <translation>Nombre de périodes : </translation>
+    </message>
+    <message>
+        <source>Payment Per Period: </source>
+        <extracomment>Summary caption; the amount of each payment follows. Keep the blank at the end.</extracomment>
+        <translation>Échéance : </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>Summary caption; the month of the first payment follows (&quot;Jan, 2024&quot;). Keep the blank at the end.</extracomment>
+        <translation>Début : </translation>
+    </message>
+    <message>
+        <source>Pay-off Date: </source>
+        <extracomment>Summary caption; the month of the last payment follows (&quot;Dec, 2033&quot;). Keep the blank at the end.</extracomment>
+        <translation>Fin : </translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Annually</source>
+        <translation>annuelle</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>mensuelle</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <extracomment>The report&apos;s entry line; the loan amount follows. Keep the blank at the end.</extracomment>
+        <translation>Montant du prêt : </translation>
+    </message>
+    <message>
+        <source>Loan length: </source>
+        <extracomment>The report&apos;s entry line; the loan&apos;s length in years follows. Keep the blank at the end.</extracomment>
+        <translation>Durée du prêt : </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annual interest: </source>
+        <extracomment>The report&apos;s entry line; the rate such as &quot;7 %&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Taux annuel : </translation>
+    </message>
+    <message>
+        <source>Pay periodicity: </source>
+        <extracomment>The report&apos;s entry line; &quot;Monthly&quot; or &quot;Annually&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Périodicité : </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>The report&apos;s entry line; the month of the first payment follows. Keep the blank at the end.</extracomment>
+        <translation>Début du prêt : </translation>
+    </message>
+    <message>
+        <source>Remaining balance</source>
+        <extracomment>The chart&apos;s legend: the shade of the balance that remains after each payment.</extracomment>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Principal of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s principal part.</extracomment>
+        <translation>Capital de chaque échéance</translation>
+    </message>
+    <message>
+        <source>Interest of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s interest part.</extracomment>
+        <translation>Intérêts de chaque échéance</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The report&apos;s page footer: %1 this page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <extracomment>The report&apos;s heading, and the title of the PDF file and of the print job.</extracomment>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::MainWindow</name>
+    <message>
+        <source>Quillaro - %1</source>
+        <extracomment>The window&apos;s title: the program&apos;s name, then the publisher&apos;s web address.</extracomment>
+        <translation>Quillaro - %1</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Paramètres du prêt</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Montant : </translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Taux annuel :</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Périodicité :</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <extracomment>The sign after the loan amount; fixed, whatever the regional currency.</extracomment>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Loan Start:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuelle</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Annuelle</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <extracomment>The start month list&apos;s items: the months&apos; three-letter abbreviations.</extracomment>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>Start month</source>
+        <translation>Mois de début</translation>
+    </message>
+    <message>
+        <source>Start year</source>
+        <translation>Année de début</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <translation>Erreur du programme</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <translation>Erreur à l&apos;ouverture du lien</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::QuillaroApplication</name>
+    <message>
+        <source>An unexpected failure occurred.</source>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleExport</name>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason it could not be written.</extracomment>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation>Le rapport n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the pages.</source>
+        <translation>L&apos;imprimante n&apos;a pas accepté les pages.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+</TS>

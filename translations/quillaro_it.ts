@@ -1,0 +1,340 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Interessi</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Quota capitale</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Debito residuo</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Data pagamento</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>L&apos;importo del prestito non è valido.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>La durata del prestito non è valida.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>Il tasso annuo non è valido.</translation>
+    </message>
+    <message>
+        <source>Total Interest: </source>
+        <extracomment>Summary caption; the total interest amount follows. Keep the blank at the end.</extracomment>
+        <translation>Interessi totali: </translation>
+    </message>
+    <message>
+        <source>Total Principal: </source>
+        <extracomment>Summary caption; the total principal amount follows. Keep the blank at the end.</extracomment>
+        <translation>Capitale totale: </translation>
+    </message>
+    <message>
+        <source>Total Periods: </source>
+        <extracomment>Summary caption; the number of payments follows. Keep the blank at the end.</extracomment>
+        <translation>Numero di rate: </translation>
+    </message>
+    <message>
+        <source>Payment Per Period: </source>
+        <extracomment>Summary caption; the amount of each payment follows. Keep the blank at the end.</extracomment>
+        <translation>Rata per periodo: </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>Summary caption; the month of the first payment follows (&quot;Jan, 2024&quot;). Keep the blank at the end.</extracomment>
+        <translation>Prima rata: </translation>
+    </message>
+    <message>
+        <source>Pay-off Date: </source>
+        <extracomment>Summary caption; the month of the last payment follows (&quot;Dec, 2033&quot;). Keep the blank at the end.</extracomment>
+        <translation>Ultima rata: </translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Annually</source>
+        <translation>annuale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>mensile</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <extracomment>The report&apos;s entry line; the loan amount follows. Keep the blank at the end.</extracomment>
+        <translation>Importo del prestito: </translation>
+    </message>
+    <message>
+        <source>Loan length: </source>
+        <extracomment>The report&apos;s entry line; the loan&apos;s length in years follows. Keep the blank at the end.</extracomment>
+        <translation>Durata del prestito: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n anno</numerusform>
+            <numerusform>%n anni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annual interest: </source>
+        <extracomment>The report&apos;s entry line; the rate such as &quot;7 %&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Tasso annuo: </translation>
+    </message>
+    <message>
+        <source>Pay periodicity: </source>
+        <extracomment>The report&apos;s entry line; &quot;Monthly&quot; or &quot;Annually&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Periodicità dei pagamenti: </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>The report&apos;s entry line; the month of the first payment follows. Keep the blank at the end.</extracomment>
+        <translation>Inizio del prestito: </translation>
+    </message>
+    <message>
+        <source>Remaining balance</source>
+        <extracomment>The chart&apos;s legend: the shade of the balance that remains after each payment.</extracomment>
+        <translation>Debito residuo</translation>
+    </message>
+    <message>
+        <source>Principal of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s principal part.</extracomment>
+        <translation>Quota capitale di ogni rata</translation>
+    </message>
+    <message>
+        <source>Interest of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s interest part.</extracomment>
+        <translation>Quota interessi di ogni rata</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The report&apos;s page footer: %1 this page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <extracomment>The report&apos;s heading, and the title of the PDF file and of the print job.</extracomment>
+        <translation>Piano di ammortamento</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::MainWindow</name>
+    <message>
+        <source>Quillaro - %1</source>
+        <extracomment>The window&apos;s title: the program&apos;s name, then the publisher&apos;s web address.</extracomment>
+        <translation>Quillaro - %1</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Dati del prestito</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Importo: </translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Tasso annuo:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Periodicità:</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <extracomment>The sign after the loan amount; fixed, whatever the regional currency.</extracomment>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anni</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Loan Start:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Annuale</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <extracomment>The start month list&apos;s items: the months&apos; three-letter abbreviations.</extracomment>
+        <translation>gen</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mag</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>giu</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>lug</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>ott</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
+    <message>
+        <source>Start month</source>
+        <translation>Mese di inizio</translation>
+    </message>
+    <message>
+        <source>Start year</source>
+        <translation>Anno di inizio</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Piano di ammortamento</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <translation>Errore del programma</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <translation>Errore nell&apos;apertura del collegamento</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::QuillaroApplication</name>
+    <message>
+        <source>An unexpected failure occurred.</source>
+        <translation>Si è verificato un errore imprevisto.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleExport</name>
+    <message>
+        <source>Save As…</source>
+        <translation>Salva con nome…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Esporta in PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason it could not be written.</extracomment>
+        <translation>Impossibile scrivere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta in PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation>Impossibile creare il rapporto.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the pages.</source>
+        <translation>La stampante non ha accettato le pagine.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+</TS>

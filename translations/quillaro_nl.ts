@@ -1,0 +1,340 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Rente</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Aflossing</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Betaaldatum</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>Het leenbedrag is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>De looptijd is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>De jaarrente is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Total Interest: </source>
+        <extracomment>Summary caption; the total interest amount follows. Keep the blank at the end.</extracomment>
+        <translation>Totale rente: </translation>
+    </message>
+    <message>
+        <source>Total Principal: </source>
+        <extracomment>Summary caption; the total principal amount follows. Keep the blank at the end.</extracomment>
+        <translation>Totale aflossing: </translation>
+    </message>
+    <message>
+        <source>Total Periods: </source>
+        <extracomment>Summary caption; the number of payments follows. Keep the blank at the end.</extracomment>
+        <translation>Aantal termijnen: </translation>
+    </message>
+    <message>
+        <source>Payment Per Period: </source>
+        <extracomment>Summary caption; the amount of each payment follows. Keep the blank at the end.</extracomment>
+        <translation>Termijnbedrag: </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>Summary caption; the month of the first payment follows (&quot;Jan, 2024&quot;). Keep the blank at the end.</extracomment>
+        <translation>Eerste termijn: </translation>
+    </message>
+    <message>
+        <source>Pay-off Date: </source>
+        <extracomment>Summary caption; the month of the last payment follows (&quot;Dec, 2033&quot;). Keep the blank at the end.</extracomment>
+        <translation>Laatste termijn: </translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Annually</source>
+        <translation>jaarlijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>maandelijks</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <extracomment>The report&apos;s entry line; the loan amount follows. Keep the blank at the end.</extracomment>
+        <translation>Leenbedrag: </translation>
+    </message>
+    <message>
+        <source>Loan length: </source>
+        <extracomment>The report&apos;s entry line; the loan&apos;s length in years follows. Keep the blank at the end.</extracomment>
+        <translation>Looptijd: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n jaar</numerusform>
+            <numerusform>%n jaar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annual interest: </source>
+        <extracomment>The report&apos;s entry line; the rate such as &quot;7 %&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Jaarrente: </translation>
+    </message>
+    <message>
+        <source>Pay periodicity: </source>
+        <extracomment>The report&apos;s entry line; &quot;Monthly&quot; or &quot;Annually&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Betaalwijze: </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>The report&apos;s entry line; the month of the first payment follows. Keep the blank at the end.</extracomment>
+        <translation>Begin van de lening: </translation>
+    </message>
+    <message>
+        <source>Remaining balance</source>
+        <extracomment>The chart&apos;s legend: the shade of the balance that remains after each payment.</extracomment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Principal of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s principal part.</extracomment>
+        <translation>Aflossing per termijn</translation>
+    </message>
+    <message>
+        <source>Interest of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s interest part.</extracomment>
+        <translation>Rente per termijn</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The report&apos;s page footer: %1 this page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <extracomment>The report&apos;s heading, and the title of the PDF file and of the print job.</extracomment>
+        <translation>Aflossingsschema</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::MainWindow</name>
+    <message>
+        <source>Quillaro - %1</source>
+        <extracomment>The window&apos;s title: the program&apos;s name, then the publisher&apos;s web address.</extracomment>
+        <translation>Quillaro - %1</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Leninggegevens</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Leenbedrag: </translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Looptijd:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Jaarrente:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Betaalwijze:</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <extracomment>The sign after the loan amount; fixed, whatever the regional currency.</extracomment>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>jaar</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Loan Start:</source>
+        <translation>Begin:</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Jaarlijks</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berekenen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <extracomment>The start month list&apos;s items: the months&apos; three-letter abbreviations.</extracomment>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mrt</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mei</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dec</translation>
+    </message>
+    <message>
+        <source>Start month</source>
+        <translation>Startmaand</translation>
+    </message>
+    <message>
+        <source>Start year</source>
+        <translation>Startjaar</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Aflossingsschema</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <translation>Programmafout</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <translation>Fout bij het openen van de koppeling</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::QuillaroApplication</name>
+    <message>
+        <source>An unexpected failure occurred.</source>
+        <translation>Er is een onverwachte fout opgetreden.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleExport</name>
+    <message>
+        <source>Save As…</source>
+        <translation>Opslaan als…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exporteren als PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason it could not be written.</extracomment>
+        <translation>Kan &quot;%1&quot; niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporteren als PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation>Het rapport kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the pages.</source>
+        <translation>De printer heeft de pagina&apos;s niet geaccepteerd.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+</context>
+</TS>

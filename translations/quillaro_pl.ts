@@ -1,0 +1,341 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Period</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Odsetki</translation>
+    </message>
+    <message>
+        <source>Principal Paid</source>
+        <translation>Kapitał</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <translation>Do spłaty</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Data płatności</translation>
+    </message>
+    <message>
+        <source>Loan amount is not valid.</source>
+        <translation>Kwota kredytu jest nieprawidłowa.</translation>
+    </message>
+    <message>
+        <source>Loan length is not valid.</source>
+        <translation>Okres kredytu jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Annual interest is not valid.</source>
+        <translation>Oprocentowanie roczne jest nieprawidłowe.</translation>
+    </message>
+    <message>
+        <source>Total Interest: </source>
+        <extracomment>Summary caption; the total interest amount follows. Keep the blank at the end.</extracomment>
+        <translation>Suma odsetek: </translation>
+    </message>
+    <message>
+        <source>Total Principal: </source>
+        <extracomment>Summary caption; the total principal amount follows. Keep the blank at the end.</extracomment>
+        <translation>Suma kapitału: </translation>
+    </message>
+    <message>
+        <source>Total Periods: </source>
+        <extracomment>Summary caption; the number of payments follows. Keep the blank at the end.</extracomment>
+        <translation>Liczba rat: </translation>
+    </message>
+    <message>
+        <source>Payment Per Period: </source>
+        <extracomment>Summary caption; the amount of each payment follows. Keep the blank at the end.</extracomment>
+        <translation>Rata za okres: </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>Summary caption; the month of the first payment follows (&quot;Jan, 2024&quot;). Keep the blank at the end.</extracomment>
+        <translation>Początek: </translation>
+    </message>
+    <message>
+        <source>Pay-off Date: </source>
+        <extracomment>Summary caption; the month of the last payment follows (&quot;Dec, 2033&quot;). Keep the blank at the end.</extracomment>
+        <translation>Koniec: </translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleReport</name>
+    <message>
+        <source>Annually</source>
+        <translation>roczna</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>miesięczna</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <extracomment>The report&apos;s entry line; the loan amount follows. Keep the blank at the end.</extracomment>
+        <translation>Kwota kredytu: </translation>
+    </message>
+    <message>
+        <source>Loan length: </source>
+        <extracomment>The report&apos;s entry line; the loan&apos;s length in years follows. Keep the blank at the end.</extracomment>
+        <translation>Okres kredytu: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n rok</numerusform>
+            <numerusform>%n lata</numerusform>
+            <numerusform>%n lat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annual interest: </source>
+        <extracomment>The report&apos;s entry line; the rate such as &quot;7 %&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Oprocentowanie roczne: </translation>
+    </message>
+    <message>
+        <source>Pay periodicity: </source>
+        <extracomment>The report&apos;s entry line; &quot;Monthly&quot; or &quot;Annually&quot; follows. Keep the blank at the end.</extracomment>
+        <translation>Częstotliwość spłat: </translation>
+    </message>
+    <message>
+        <source>Loan Start: </source>
+        <extracomment>The report&apos;s entry line; the month of the first payment follows. Keep the blank at the end.</extracomment>
+        <translation>Początek kredytu: </translation>
+    </message>
+    <message>
+        <source>Remaining balance</source>
+        <extracomment>The chart&apos;s legend: the shade of the balance that remains after each payment.</extracomment>
+        <translation>Kapitał do spłaty</translation>
+    </message>
+    <message>
+        <source>Principal of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s principal part.</extracomment>
+        <translation>Część kapitałowa raty</translation>
+    </message>
+    <message>
+        <source>Interest of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s interest part.</extracomment>
+        <translation>Część odsetkowa raty</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The report&apos;s page footer: %1 this page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <extracomment>The report&apos;s heading, and the title of the PDF file and of the print job.</extracomment>
+        <translation>Harmonogram spłat</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::MainWindow</name>
+    <message>
+        <source>Quillaro - %1</source>
+        <extracomment>The window&apos;s title: the program&apos;s name, then the publisher&apos;s web address.</extracomment>
+        <translation>Quillaro - %1</translation>
+    </message>
+    <message>
+        <source>Loan Parameters</source>
+        <translation>Parametry kredytu</translation>
+    </message>
+    <message>
+        <source>Loan amount: </source>
+        <translation>Kwota kredytu: </translation>
+    </message>
+    <message>
+        <source>Loan length:</source>
+        <translation>Okres:</translation>
+    </message>
+    <message>
+        <source>Annual interest:</source>
+        <translation>Stopa roczna:</translation>
+    </message>
+    <message>
+        <source>Pay periodicity:</source>
+        <translation>Spłata:</translation>
+    </message>
+    <message>
+        <source>$</source>
+        <extracomment>The sign after the loan amount; fixed, whatever the regional currency.</extracomment>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>lat</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Loan Start:</source>
+        <translation>Początek:</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Miesięczna</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Roczna</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <extracomment>The start month list&apos;s items: the months&apos; three-letter abbreviations.</extracomment>
+        <translation>sty</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>lut</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>kwi</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>cze</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>lip</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>wrz</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>paź</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>gru</translation>
+    </message>
+    <message>
+        <source>Start month</source>
+        <translation>Miesiąc rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>Start year</source>
+        <translation>Rok rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Harmonogram spłat</translation>
+    </message>
+    <message>
+        <source>Program Error</source>
+        <translation>Błąd programu</translation>
+    </message>
+    <message>
+        <source>Link Error</source>
+        <translation>Błąd otwierania odnośnika</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::QuillaroApplication</name>
+    <message>
+        <source>An unexpected failure occurred.</source>
+        <translation>Wystąpił nieoczekiwany błąd.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleExport</name>
+    <message>
+        <source>Save As…</source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Eksportuj do PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason it could not be written.</extracomment>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Eksportuj do PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation>Nie udało się utworzyć raportu.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the pages.</source>
+        <translation>Drukarka nie przyjęła stron.</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::ScheduleGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+</TS>
