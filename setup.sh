@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 or Ubuntu machine for Quillaro, builds everything, then
-# starts the calculator (no argument) or runs every test (argument "test").
+# starts the calculator (no argument) or runs every test (argument "test");
+# "web" builds the page and serves it on http://127.0.0.1:8080/.
 # A second run installs nothing and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: $0 [test]" >&2; exit 2 ;;
+  run|test|web) ;;
+  *) echo "usage: $0 [test|web]" >&2; exit 2 ;;
 esac
 
 # "a|b": either package will do; the first that the release offers is installed.
@@ -29,6 +30,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
   # the ARM64 build, its tests run under emulation
   g++-aarch64-linux-gnu "qemu-user|qemu-user-static" googletest
+  # the web edition: the core in WebAssembly, its page tested in Chromium
+  emscripten chromium chromium-driver nodejs
 )
 
 installed() {
@@ -43,6 +46,8 @@ for choice in "${packages[@]}"; do
   done
   [ "$satisfied" = yes ] || missing+=("$choice")
 done
+# npm comes with Debian's package or inside another nodejs build.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -58,6 +63,17 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# The web edition in build-web/: its own CMake tree, configured for Emscripten.
+build_web() {
+  [ -f build-web/CMakeCache.txt ] ||
+    emcmake cmake -S web -B build-web -DQUILLARO_NATIVE_SCHEDULE="$PWD/build/cli/quillaro-schedule"
+  cmake --build build-web --parallel "$jobs" "$@"
+}
+if [ "$mode" = web ]; then
+  build_web --target quillaro-web
+  exec node web/tools/serve.mjs build-web/site 8080
+fi
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$jobs"
 
@@ -88,6 +104,14 @@ if [ "$mode" = test ]; then
   cmake --build build-arm64 --parallel "$jobs"
   ctest --test-dir build-arm64 --output-on-failure --parallel "$jobs"
   echo "ARM64 build and tests: $((SECONDS - arm64_start)) s"
+  # The web edition: the core's suite in WebAssembly, the package, and the
+  # page in headless Chromium (playwright-core pinned by web/package-lock.json).
+  web_start=$SECONDS
+  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
+    (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  build_web
+  ctest --test-dir build-web --output-on-failure
+  echo "Web build and tests: $((SECONDS - web_start)) s"
   exec fuzz/run.sh "$PWD/build/fuzz" 30
 fi
 
