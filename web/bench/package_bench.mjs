@@ -9,6 +9,8 @@
 // the work that calculate() does for the largest schedule (150000, 100 years,
 // 7 %, monthly: 1,200 rows), without the way into and out of WebAssembly.
 import { execFileSync } from 'node:child_process';
+import { readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -60,12 +62,15 @@ function measure(call) {
 
 // The median of a native Google Benchmark, in seconds per iteration.
 function nativeMedian(program, name) {
-  const output = execFileSync(
+  const file = path.join(os.tmpdir(), `quillaro-${name}-${process.pid}.json`);
+  execFileSync(
     path.join(nativeBuild, 'bench', program),
-    [`--benchmark_filter=^${name}$`, `--benchmark_repetitions=${kRepetitions}`, '--benchmark_format=json'],
-    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] },
+    [`--benchmark_filter=^${name}$`, `--benchmark_repetitions=${kRepetitions}`, `--benchmark_out=${file}`, '--benchmark_out_format=json'],
+    { stdio: 'ignore' },
   );
-  const result = JSON.parse(output).benchmarks.find((entry) => entry.aggregate_name === 'median');
+  const report = JSON.parse(readFileSync(file, 'utf8'));
+  rmSync(file);
+  const result = report.benchmarks.find((entry) => entry.aggregate_name === 'median');
   const scale = { ns: 1e-9, us: 1e-6, ms: 1e-3, s: 1 }[result.time_unit];
   return result.real_time * scale;
 }
