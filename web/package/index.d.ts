@@ -54,15 +54,21 @@ export interface LoanTerms {
   startYear: number;
 }
 
+/**
+ * A row of a schedule: read-only, a view of the schedule's numbers and texts
+ * that makes its cell texts when they are first read. JSON.stringify gives
+ * the plain fields.
+ */
 export interface ScheduleRow {
-  period: number;
+  readonly period: number;
   /** The doubles that the core keeps, bit for bit. */
-  interest: number;
-  principal: number;
-  balance: number;
-  paymentDate: Month;
+  readonly interest: number;
+  readonly principal: number;
+  readonly balance: number;
+  readonly paymentDate: Month;
   /** The five cell texts, in the order of Schedule.headings. */
-  cells: readonly [string, string, string, string, string];
+  readonly cells: readonly [string, string, string, string, string];
+  toJSON(): { period: number; interest: number; principal: number; balance: number; paymentDate: Month; cells: string[] };
 }
 
 export interface AxisTick {

@@ -15,6 +15,7 @@ const kFields = Object.freeze(['amount', 'length', 'interest']);
 const kPeriodicities = Object.freeze(['monthly', 'annually']);
 const kRowNumbers = 6;
 const kScheduleHeadNumbers = 8;
+const kScheduleColumns = 5;
 
 // The payment currency of a region, for the currency symbol that Intl writes;
 // a region missing here gets no symbol.
@@ -154,6 +155,35 @@ function entryWords(entry) {
   };
 }
 
+// The texts of one answer: decoded as a whole, each cut from it when read.
+class Texts {
+  #whole;
+  #ends;
+
+  constructor(whole, ends) {
+    // The ends count UTF-16 units; a whole of another length would cut every
+    // text in the wrong place.
+    if ((ends.length === 0 ? 0 : ends[ends.length - 1]) !== whole.length) throw new Error('the core answered malformed texts');
+    this.#whole = whole;
+    this.#ends = ends;
+  }
+
+  get length() {
+    return this.#ends.length;
+  }
+
+  at(index) {
+    if (index < 0 || index >= this.#ends.length) return undefined;
+    return this.#whole.slice(index === 0 ? 0 : this.#ends[index - 1], this.#ends[index]);
+  }
+
+  slice(start, end) {
+    const texts = [];
+    for (let index = start; index < end; ++index) texts.push(this.at(index));
+    return texts;
+  }
+}
+
 function month(numbers, at) {
   return { year: numbers[at], month: numbers[at + 1] };
 }
@@ -216,12 +246,15 @@ class Core {
       at += bytes.length;
     });
 
-    const status = this.#module._quillaro_run(this.#request);
-    const numbersAt = this.#module._quillaro_result_numbers() >> 3;
-    const numbers = this.#module.HEAPF64.slice(numbersAt, numbersAt + this.#module._quillaro_result_number_count());
-    const textAt = this.#module._quillaro_result_text();
-    const text = this.#decoder.decode(this.#module.HEAPU8.subarray(textAt, textAt + this.#module._quillaro_result_text_size()));
-    return { status, numbers, texts: text.split('\0') };
+    const module = this.#module;
+    const status = module._quillaro_run(this.#request);
+    const numbersAt = module._quillaro_result_numbers() >> 3;
+    const numbers = module.HEAPF64.slice(numbersAt, numbersAt + module._quillaro_result_number_count());
+    const textAt = module._quillaro_result_text();
+    const text = this.#decoder.decode(module.HEAPU8.subarray(textAt, textAt + module._quillaro_result_text_size()));
+    const endsAt = module._quillaro_result_text_ends() >> 2;
+    const ends = module.HEAPU32.slice(endsAt, endsAt + module._quillaro_result_text_count());
+    return { status, numbers, texts: new Texts(text, ends) };
   }
 
   scientific(value, precision) {
@@ -239,13 +272,61 @@ class Core {
 function failure(answer) {
   switch (answer.status) {
     case Status.rejected:
-      return { ok: false, reason: 'rejected', field: kFields[answer.numbers[0]], message: answer.texts[0] };
+      return { ok: false, reason: 'rejected', field: kFields[answer.numbers[0]], message: answer.texts.at(0) };
     case Status.noSchedule:
       return { ok: false, reason: 'no-schedule', kind: answer.numbers[0] === 0 ? 'invalid-operation' : 'division-by-zero' };
     case Status.outOfCalendar:
-      return { ok: false, reason: 'out-of-calendar', message: answer.texts[0] };
+      return { ok: false, reason: 'out-of-calendar', message: answer.texts.at(0) };
     default:
-      return { ok: false, reason: 'failed', message: answer.texts[0] ?? '' };
+      return { ok: false, reason: 'failed', message: answer.texts.at(0) ?? '' };
+  }
+}
+
+// A row of a schedule: a view of the answer's doubles and texts, so that a
+// schedule of 1,200 rows costs no more objects than are read.
+class ScheduleRow {
+  #numbers;
+  #texts;
+  #index;
+  #cells;
+
+  constructor(numbers, texts, index) {
+    this.#numbers = numbers;
+    this.#texts = texts;
+    this.#index = index;
+  }
+
+  #number(offset) {
+    return this.#numbers[kTermsNumbers + kScheduleHeadNumbers + this.#index * kRowNumbers + offset];
+  }
+
+  get period() {
+    return this.#number(0);
+  }
+  get interest() {
+    return this.#number(1);
+  }
+  get principal() {
+    return this.#number(2);
+  }
+  get balance() {
+    return this.#number(3);
+  }
+  get paymentDate() {
+    return { year: this.#number(4), month: this.#number(5) };
+  }
+  get cells() {
+    if (this.#cells === undefined) {
+      const texts = this.#texts;
+      const first = this.#index * kScheduleColumns;
+      this.#cells = [texts.at(first), texts.at(first + 1), texts.at(first + 2), texts.at(first + 3), texts.at(first + 4)];
+    }
+    return this.#cells;
+  }
+
+  toJSON() {
+    const { period, interest, principal, balance, paymentDate, cells } = this;
+    return { period, interest, principal, balance, paymentDate, cells };
   }
 }
 
@@ -254,18 +335,8 @@ function scheduleFrom(answer, csv, figures) {
   const rowCount = (numbers.length - kTermsNumbers - kScheduleHeadNumbers) / kRowNumbers;
   const head = kTermsNumbers;
   const rows = new Array(rowCount);
-  for (let row = 0; row < rowCount; ++row) {
-    const at = head + kScheduleHeadNumbers + row * kRowNumbers;
-    rows[row] = {
-      period: numbers[at],
-      interest: numbers[at + 1],
-      principal: numbers[at + 2],
-      balance: numbers[at + 3],
-      paymentDate: month(numbers, at + 4),
-      cells: texts.slice(row * 5, row * 5 + 5),
-    };
-  }
-  const summaryAt = rowCount * 5;
+  for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(numbers, texts, row);
+  const summaryAt = rowCount * kScheduleColumns;
   return {
     terms: terms(numbers),
     payment: numbers[head],
@@ -274,7 +345,7 @@ function scheduleFrom(answer, csv, figures) {
     totalPeriods: numbers[head + 3],
     loanStart: month(numbers, head + 4),
     payOff: month(numbers, head + 6),
-    headings: texts.slice(summaryAt + 6, summaryAt + 11),
+    headings: texts.slice(summaryAt + 6, summaryAt + 6 + kScheduleColumns),
     rows,
     summary: texts.slice(summaryAt, summaryAt + 6),
     csv,
@@ -286,7 +357,7 @@ function axisFrom(numbers, texts, cursor) {
   const top = numbers[cursor.number++];
   const count = numbers[cursor.number++];
   const ticks = [];
-  for (let tick = 0; tick < count; ++tick) ticks.push({ position: numbers[cursor.number++], label: texts[cursor.text++] });
+  for (let tick = 0; tick < count; ++tick) ticks.push({ position: numbers[cursor.number++], label: texts.at(cursor.text++) });
   return { top, ticks };
 }
 
@@ -322,7 +393,7 @@ class Quillaro {
   csv(entry, formats) {
     const answer = this.#core.run(Operation.csv, entry, formats);
     if (answer.status !== Status.done) return failure(answer);
-    return { ok: true, text: answer.texts[0], fileName: answer.texts[1] };
+    return { ok: true, text: answer.texts.at(0), fileName: answer.texts.at(1) };
   }
 
   reportFigures(entry, formats) {
@@ -335,20 +406,20 @@ class Quillaro {
     const dateTicks = [];
     const dateCount = numbers[cursor.number++];
     for (let tick = 0; tick < dateCount; ++tick)
-      dateTicks.push({ position: numbers[cursor.number++], label: texts[cursor.text++] });
+      dateTicks.push({ position: numbers[cursor.number++], label: texts.at(cursor.text++) });
     return {
       ok: true,
       entryLines: texts.slice(0, 5),
       balanceAxis,
       paymentAxis,
       dateTicks,
-      fileName: texts[cursor.text],
+      fileName: texts.at(cursor.text),
     };
   }
 
   formatMoney(value, formats) {
     if (typeof value !== 'number') throw new TypeError('value must be a number');
-    return this.#core.run(Operation.moneyText, null, formats, value).texts[0];
+    return this.#core.run(Operation.moneyText, null, formats, value).texts.at(0);
   }
 
   // The scientific form that the money texts start from (see

@@ -84,6 +84,70 @@ struct Decimal {
     }
 };
 
+// Significant digits of a value, most significant first, without leading
+// zeros; a zero is the one digit "0".
+struct ExactDigits {
+    int Count = 1;
+    int DecimalExponent = 0;     // of the first digit
+    bool NonZeroBeyond = false;  // a non-zero digit follows the ones written
+};
+
+// Every digit: significand * 2^e for e >= 0, and significand * 5^-e times
+// 10^e otherwise.
+ExactDigits WriteAllDigits(std::uint64_t significand, int binaryExponent, char* digits) {
+    Decimal exact(significand);
+    int pointShift = 0;  // the value is digits * 10^pointShift
+    if (binaryExponent >= 0) {
+        exact.MultiplyByPowerOf(2, binaryExponent, kTwosPerStep);
+    } else {
+        exact.MultiplyByPowerOf(5, -binaryExponent, kFivesPerStep);
+        pointShift = binaryExponent;
+    }
+    const int count = exact.WriteDigits(digits);
+    return ExactDigits{count, count - 1 + pointShift, false};
+}
+
+// The money texts' values lie well inside 2^-8 to 2^64, where 64-bit
+// integers hold the exact value: the integer part as it is, the fraction as
+// a numerator over 2^k with k <= 60, so that ten times it still fits. Writes
+// only the digits that rounding needs (wanted), reports whether a non-zero
+// digit follows them, and declines values outside that range.
+constexpr int kMaxIntegerShift = 11;  // 2^53 * 2^11 = 2^64
+constexpr int kMaxFractionBits = 60;  // 10 * 2^60 < 2^64
+
+bool WriteShortDigits(std::uint64_t significand, int binaryExponent, int wanted, char* digits, ExactDigits& out) {
+    if (binaryExponent > kMaxIntegerShift || binaryExponent < -kMaxFractionBits) return false;
+    out = ExactDigits{0, 0, false};
+    const int fractionBits = binaryExponent < 0 ? -binaryExponent : 0;
+    const std::uint64_t integer = binaryExponent >= 0 ? significand << binaryExponent : significand >> fractionBits;
+    const std::uint64_t mask = (std::uint64_t{1} << fractionBits) - 1;
+    std::uint64_t fraction = binaryExponent >= 0 ? 0 : significand & mask;
+
+    if (integer != 0) {
+        char reversed[20];
+        int length = 0;
+        for (std::uint64_t rest = integer; rest != 0; rest /= 10)
+            reversed[length++] = static_cast<char>('0' + rest % 10);
+        out.DecimalExponent = length - 1;
+        while (length > 0 && out.Count < wanted) digits[out.Count++] = reversed[--length];
+        while (length > 0) out.NonZeroBeyond |= reversed[--length] != '0';
+    } else {
+        out.DecimalExponent = -1;
+    }
+    while (out.Count < wanted && fraction != 0) {
+        fraction *= 10;
+        const auto digit = static_cast<char>('0' + (fraction >> fractionBits));
+        fraction &= mask;
+        if (out.Count == 0 && digit == '0') {
+            --out.DecimalExponent;  // a leading zero of a value below 1
+            continue;
+        }
+        digits[out.Count++] = digit;
+    }
+    out.NonZeroBeyond |= fraction != 0;
+    return true;
+}
+
 char* CopyText(char* first, char* last, std::string_view text) {
     if (last - first < static_cast<std::ptrdiff_t>(text.size())) return nullptr;
     std::memcpy(first, text.data(), text.size());
@@ -104,32 +168,24 @@ char* WriteScientific(char* first, char* last, double value, int precision) {
     const std::uint64_t significand = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
     const int binaryExponent = (field == 0 ? 1 : field) - 1075;
 
-    // Every digit of the exact value: significand * 2^e for e >= 0, and
-    // significand * 5^-e times 10^e otherwise.
+    if (precision < 0 || precision > kMaxPrecision) return nullptr;
+    const int kept = precision + 1;
+
+    // The significant digits of the exact value, or as many of them as
+    // rounding needs when the short way applies.
     char digits[kMaxDigits];
-    int digitCount = 1;
-    int pointShift = 0;  // the value is digits * 10^pointShift
     digits[0] = '0';
-    if (significand != 0) {
-        Decimal exact(significand);
-        if (binaryExponent >= 0) {
-            exact.MultiplyByPowerOf(2, binaryExponent, kTwosPerStep);
-        } else {
-            exact.MultiplyByPowerOf(5, -binaryExponent, kFivesPerStep);
-            pointShift = binaryExponent;
-        }
-        digitCount = exact.WriteDigits(digits);
-    }
+    ExactDigits exact;
+    if (significand != 0 && !WriteShortDigits(significand, binaryExponent, kept + 1, digits, exact))
+        exact = WriteAllDigits(significand, binaryExponent, digits);
+    const int digitCount = exact.Count;
+    int decimalExponent = exact.DecimalExponent;
 
     // Keep precision + 1 significant digits, rounding the rest to nearest,
     // ties to even; a carry out of the first digit moves the exponent.
-    const int kept = precision + 1;
-    if (precision < 0 || precision > kMaxPrecision) return nullptr;
-    int decimalExponent = digitCount - 1 + pointShift;
-    if (significand == 0) decimalExponent = 0;
     if (digitCount > kept) {
         const char firstDropped = digits[kept];
-        bool restNonZero = false;
+        bool restNonZero = exact.NonZeroBeyond;
         for (int index = kept + 1; index < digitCount && !restNonZero; ++index) restNonZero = digits[index] != '0';
         const bool lastKeptOdd = ((digits[kept - 1] - '0') & 1) != 0;
         if (firstDropped > '5' || (firstDropped == '5' && (restNonZero || lastKeptOdd))) {

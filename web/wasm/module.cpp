@@ -3,9 +3,9 @@
 // 32-bit words that the caller writes into the module's memory, and leaves
 // its answer in one result that the caller reads before the next call.
 //
-// The answer is a list of doubles and one UTF-8 text whose parts are joined
-// by NUL, so that JavaScript decodes it once; the callers refuse regional
-// formats that hold a NUL.
+// The answer is a list of doubles and the UTF-8 texts one after another, with
+// where each text ends counted in UTF-16 units, so that JavaScript decodes
+// them all at once and cuts each from the whole only when it is read.
 #include <emscripten/emscripten.h>
 
 #include <array>
@@ -82,22 +82,32 @@ enum Text : int {
 struct Result {
     Status Outcome = Status::Done;
     std::vector<double> Numbers;
-    std::string Texts;
+    // Not a std::string: its appends are calls into the prebuilt libc++,
+    // where a vector's inline.
+    std::vector<char> Texts;
+    std::vector<std::uint32_t> TextEnds;  // in UTF-16 units of the decoded texts
 
     void Add(std::string_view text) {
-        if (textCount_ > 0) Texts += '\0';
-        Texts += text;
-        ++textCount_;
+        Texts.insert(Texts.end(), text.begin(), text.end());
+        // One unit per character, two for one beyond the 16-bit range: a
+        // unit for each byte that starts a sequence, and one more for each
+        // lead byte of four.
+        for (const char byte : text) {
+            const auto value = static_cast<unsigned char>(byte);
+            textUnits_ += ((value & 0xc0) != 0x80 ? 1 : 0) + (value >= 0xf0 ? 1 : 0);
+        }
+        TextEnds.push_back(textUnits_);
     }
     void Clear() {
         Outcome = Status::Done;
         Numbers.clear();
         Texts.clear();
-        textCount_ = 0;
+        TextEnds.clear();
+        textUnits_ = 0;
     }
 
 private:
-    int textCount_ = 0;
+    std::uint32_t textUnits_ = 0;
 };
 
 Result& LastResult() {
@@ -148,6 +158,7 @@ void AddSchedule(Result& result, const AmortizationSchedule& schedule, const Sch
         AddMonth(result, row.PaymentDate);
     }
     result.Texts.reserve(48 * (schedule.Rows.size() + 2));
+    result.TextEnds.reserve(kScheduleColumnCount * (schedule.Rows.size() + 1) + 6);
     for (const ScheduleCellTexts& row : texts.Rows)
         for (const std::string& cell : row) result.Add(cell);
     for (const std::string& line : texts.Summary) result.Add(line);
@@ -185,7 +196,10 @@ void AddTerms(Result& result, const LoanTerms& terms) {
          static_cast<double>(terms.StartCalendarMonth), static_cast<double>(terms.StartCalendarYear)});
 }
 
-void Run(const std::int32_t* request, Result& result) {
+// Kept out of quillaro_run: that function catches, so Emscripten routes each
+// call in it that could throw through JavaScript; inlined there, every text
+// of every row would take that way.
+[[gnu::noinline]] void Run(const std::int32_t* request, Result& result) {
     const auto operation = static_cast<Operation>(request[kOperation]);
     LocaleFormats formats = FormatsFrom(request);
     if (operation == Operation::MoneyText) {
@@ -273,6 +287,12 @@ EMSCRIPTEN_KEEPALIVE const char* quillaro_result_text() {
 }
 EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_result_text_size() {
     return static_cast<std::int32_t>(quillaro::web::LastResult().Texts.size());
+}
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* quillaro_result_text_ends() {
+    return quillaro::web::LastResult().TextEnds.data();
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_result_text_count() {
+    return static_cast<std::int32_t>(quillaro::web::LastResult().TextEnds.size());
 }
 
 // The scientific form that the money texts start from, for the tests that

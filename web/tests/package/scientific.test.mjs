@@ -99,6 +99,23 @@ test('agrees with V8 at other precisions', () => {
   assert.deepEqual(wrong.slice(0, 10), []);
 });
 
+// Values from about 2^-23 to 2^73 take a short way through 64-bit integers
+// (binary exponents -60 to 11); both its borders, and each side of them.
+test('agrees with V8 on doubles in and around the short way through 64-bit integers', () => {
+  const wrong = [];
+  let field = 1000;
+  for (const bits of randomBits(11, 40000)) {
+    // The binary exponent (field - 1075) runs through -75 to 20 in turn.
+    field = field === 1095 ? 1000 : field + 1;
+    const value = doubleOf((bits & ((1n << 52n) - 1n)) | (BigInt(field) << 52n) | (bits & (1n << 63n)));
+    for (const precision of [0, 1, 17, 20, 40]) {
+      const ours = quillaro.scientificText(value, precision);
+      if (ours !== expected(value, precision)) wrong.push(`${value} (${precision}): ${ours} vs ${expected(value, precision)}`);
+    }
+  }
+  assert.deepEqual(wrong.slice(0, 10), []);
+});
+
 const kEdgeCases = [
   { name: 'zero', value: 0, text: '0.00000000000000000e+00' },
   { name: 'negative zero keeps its sign', value: -0, text: '-0.00000000000000000e+00' },
