@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 or Ubuntu machine for Quillaro, builds everything, then
-# starts the calculator (no argument) or runs every test (argument "test").
+# starts the calculator (no argument) or runs every test (argument "test");
+# "web" builds the page and serves it on http://127.0.0.1:8080/.
 # A second run installs nothing and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: $0 [test]" >&2; exit 2 ;;
+  run|test|web) ;;
+  *) echo "usage: $0 [test|web]" >&2; exit 2 ;;
 esac
 
 # "a|b": either package will do; the first that the release offers is installed.
@@ -30,6 +31,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
   # the ARM64 build, its tests run under emulation
   g++-aarch64-linux-gnu "qemu-user|qemu-user-static" googletest
+  # the web edition: the core in WebAssembly, its page tested in Chromium
+  emscripten chromium chromium-driver nodejs
 )
 
 installed() {
@@ -44,6 +47,8 @@ for choice in "${packages[@]}"; do
   done
   [ "$satisfied" = yes ] || missing+=("$choice")
 done
+# npm comes with Debian's package or inside another nodejs build.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   packages_start=$SECONDS
   sudo=""
@@ -81,6 +86,17 @@ stage() {
   "$@"
   echo "== $name: $((SECONDS - start)) s"
 }
+
+# The web edition in build-web/: its own CMake tree, configured for Emscripten.
+build_web() {
+  [ -f build-web/CMakeCache.txt ] ||
+    emcmake cmake -S web -B build-web -DQUILLARO_NATIVE_SCHEDULE="$PWD/build/cli/quillaro-schedule"
+  cmake --build build-web --parallel "$jobs" "$@"
+}
+if [ "$mode" = web ]; then
+  build_web --target quillaro-web
+  exec node web/tools/serve.mjs build-web/site 8080
+fi
 
 stage "build: configure" configure build
 stage "build: build" cmake --build build --parallel "$jobs"
@@ -130,6 +146,12 @@ if [ "$mode" = test ]; then
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" -R '^window\.' -E random_actions
   # In full, so that the log shows the walk's seed and its number of actions.
   stage "build-sanitize: random walk" ctest --test-dir build-sanitize --verbose -R '^window\.random_actions$'
+  # The web edition: the core's suite in WebAssembly, the package, and the
+  # page in headless Chromium (playwright-core pinned by web/package-lock.json).
+  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
+    (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  stage "build-web: build" build_web
+  stage "build-web: tests" ctest --test-dir build-web --output-on-failure
   # The fuzz targets, 30 seconds each under ASan+UBSan: one at a time, on
   # the core that the background trees leave it.
   stage "fuzz" fuzz/run.sh "$PWD/build/fuzz" 30

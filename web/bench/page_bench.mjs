@@ -1,0 +1,84 @@
+// What the page loads, and how soon it shows a schedule, in headless
+// Chromium; medians of five.
+//
+//   node web/bench/page_bench.mjs
+//
+// Size: the module, the stylesheet and the wasm (and index.html), as they
+// are and gzip-compressed. Time: from navigation to the first schedule on
+// display, for an address that holds an entry, against the same page
+// saved with that schedule already rendered into it (no script) and loaded
+// from the same server in the same run. The live page marks
+// "quillaro-schedule-shown" once it has written the table; the saved page's
+// table is there when its DOMContentLoaded ends.
+import { readFile, writeFile, rm } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+import { startServer } from '../tools/serve.mjs';
+import { openBrowser } from '../tests/browser.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.join(process.env.QUILLARO_WEB_BUILD ?? path.resolve(here, '../../build-web'), 'site');
+const kRepetitions = 5;
+const kSaved = 'bench-rendered.html';
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+console.log('What the page loads:');
+let total = 0;
+let totalCompressed = 0;
+for (const name of ['index.html', 'page.css', 'quillaro-page.js', 'quillaro-core.wasm']) {
+  const bytes = await readFile(path.join(site, name));
+  const compressed = gzipSync(bytes, { level: 9 }).length;
+  total += bytes.length;
+  totalCompressed += compressed;
+  console.log(`  ${name.padEnd(20)} ${String(bytes.length).padStart(8)} bytes, gzip ${String(compressed).padStart(7)}`);
+}
+console.log(`  ${'together'.padEnd(20)} ${String(total).padStart(8)} bytes, gzip ${String(totalCompressed).padStart(7)}`);
+
+const server = await startServer(site);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await openBrowser();
+try {
+  for (const [label, query] of [
+    ['10 years monthly, 120 rows', '?amount=150000&years=10&rate=7&per=monthly&start=2026-12'],
+    ['100 years monthly, 1,200 rows', '?amount=150000&years=100&rate=7&per=monthly&start=2026-12'],
+  ]) {
+    // The rendered page, saved without its script.
+    const page = await browser.context.newPage();
+    await page.goto(`${origin}/${query}`);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const html = await page.evaluate(() => {
+      document.querySelectorAll('script').forEach((script) => script.remove());
+      return `<!doctype html>\n${document.documentElement.outerHTML}`;
+    });
+    await page.close();
+    await writeFile(path.join(site, kSaved), html);
+
+    const live = [];
+    const saved = [];
+    for (let repetition = 0; repetition < kRepetitions; ++repetition) {
+      const livePage = await browser.context.newPage();
+      await livePage.goto(`${origin}/${query}`);
+      await livePage.waitForFunction(() => performance.getEntriesByName('quillaro-schedule-shown').length > 0);
+      live.push(await livePage.evaluate(() => performance.getEntriesByName('quillaro-schedule-shown')[0].startTime));
+      await livePage.close();
+      const savedPage = await browser.context.newPage();
+      await savedPage.goto(`${origin}/${kSaved}`);
+      saved.push(await savedPage.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
+      await savedPage.close();
+    }
+    const liveMedian = median(live);
+    const savedMedian = median(saved);
+    console.log(`Navigation to the schedule on display, ${label} (median of ${kRepetitions}):`);
+    console.log(`  the page, calculating: ${liveMedian.toFixed(1)} ms; already rendered: ${savedMedian.toFixed(1)} ms; ratio ${(liveMedian / savedMedian).toFixed(2)}`);
+  }
+} finally {
+  await rm(path.join(site, kSaved), { force: true });
+  await browser.close();
+  server.close();
+}

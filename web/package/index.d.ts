@@ -1,0 +1,166 @@
+/** The six raw inputs of one calculation, as a person types and picks them. */
+export interface LoanEntry {
+  /** The loan amount as typed, with the regional decimal mark: "150000", "1.5e5", "150000,00". */
+  amount: string;
+  /** The length in whole years, 0 to 100 (also "$64", "0x64"). */
+  length: string;
+  /** The annual interest in whole percent, 0 to 100. */
+  interest: string;
+  /** "monthly" (the default) or "annually". */
+  periodicity?: 'monthly' | 'annually';
+  /** The month of the first payment, 1 to 12. */
+  startMonth: number;
+  /** Its year, 1 to 9999. */
+  startYear: number | string;
+}
+
+/**
+ * Regional formats, field by field: the numbers are those of the C library's
+ * monetary settings (P_CS_PRECEDES and so on), which the core turns into its
+ * currency layouts. A separator of more than one character falls back to
+ * "." or ","; an empty one writes nothing.
+ */
+export interface RegionalFormats {
+  /** The BCP 47 tag that Intl resolved, for formats made by regionalFormats(). */
+  locale?: string;
+  decimalMark: string;
+  groupSeparator: string;
+  currencySymbol: string;
+  /** 1 when the symbol stands before a positive amount, 0 after it. */
+  positiveSymbolPrecedes: number;
+  /** 0 no blank between symbol and amount, 1 or 2 a blank. */
+  positiveSeparatedBySpace: number;
+  negativeSymbolPrecedes: number;
+  negativeSeparatedBySpace: number;
+  /** 0 parentheses, 1 sign first, 2 sign last, 3 just before the symbol, 4 just after it. */
+  negativeSignPosition: number;
+  /** Twelve month abbreviations, January first. */
+  monthAbbreviations: readonly string[];
+}
+
+export interface Month {
+  year: number;
+  /** 1 to 12. */
+  month: number;
+}
+
+export interface LoanTerms {
+  /** The amount as the core holds it in extended precision, rounded to the nearest double. */
+  amount: number;
+  lengthYears: number;
+  interestPercent: number;
+  paymentsPerYear: 12 | 1;
+  startMonth: number;
+  startYear: number;
+}
+
+/**
+ * A row of a schedule: read-only, a view of the schedule's numbers and texts
+ * that makes its cell texts when they are first read. JSON.stringify gives
+ * the plain fields.
+ */
+export interface ScheduleRow {
+  readonly period: number;
+  /** The doubles that the core keeps, bit for bit. */
+  readonly interest: number;
+  readonly principal: number;
+  readonly balance: number;
+  readonly paymentDate: Month;
+  /** The five cell texts, in the order of Schedule.headings. */
+  readonly cells: readonly [string, string, string, string, string];
+  toJSON(): { period: number; interest: number; principal: number; balance: number; paymentDate: Month; cells: string[] };
+}
+
+export interface AxisTick {
+  /** An amount along a money axis; along the date axis, the number of payments before the mark. */
+  position: number;
+  label: string;
+}
+
+export interface MoneyAxis {
+  top: number;
+  ticks: AxisTick[];
+}
+
+export interface ReportFigures {
+  ok: true;
+  /** Amount, length, interest, periodicity and start, each after its label. */
+  entryLines: [string, string, string, string, string];
+  balanceAxis: MoneyAxis;
+  paymentAxis: MoneyAxis;
+  dateTicks: AxisTick[];
+  /** The name to save the CSV under, e.g. "quillaro-150000-10y-7pct-2026-12.csv". */
+  fileName: string;
+}
+
+export interface ScheduleCsv {
+  ok: true;
+  /** Byte for byte what `quillaro-schedule --csv` writes for the same entry and formats. */
+  text: string;
+  fileName: string;
+}
+
+export interface Schedule {
+  terms: LoanTerms;
+  payment: number;
+  totalInterest: number;
+  totalPrincipal: number;
+  totalPeriods: number;
+  loanStart: Month;
+  payOff: Month;
+  /** "Period", "Interest Paid", "Principal Paid", "Remaining Balance", "Payment Date". */
+  headings: [string, string, string, string, string];
+  rows: ScheduleRow[];
+  /** "Total Interest: …", "Total Principal: …", "Total Periods: …", "Payment Per Period: …", "Loan Start: …", "Pay-off Date: …". */
+  summary: [string, string, string, string, string, string];
+  /** The CSV of this schedule, made on request. */
+  csv(): ScheduleCsv;
+  /** The report's entry lines and chart axes, made on request. */
+  reportFigures(): ReportFigures;
+}
+
+/** A field of the entry that cannot be read or lies outside its limits; the first in the order amount, length, interest. */
+export interface Rejected {
+  ok: false;
+  reason: 'rejected';
+  field: 'amount' | 'length' | 'interest';
+  /** "Loan amount is not valid.", "Loan length is not valid." or "Annual interest is not valid." */
+  message: string;
+}
+
+/** An interest or a length of 0: no payment can be formed. */
+export interface NoSchedule {
+  ok: false;
+  reason: 'no-schedule';
+  kind: 'invalid-operation' | 'division-by-zero';
+}
+
+/** A payment that would fall outside the years 1 to 9999, or another failure of the core. */
+export interface Failed {
+  ok: false;
+  reason: 'out-of-calendar' | 'failed';
+  message: string;
+}
+
+export type Failure = Rejected | NoSchedule | Failed;
+
+export interface Quillaro {
+  validate(entry: LoanEntry, formats: RegionalFormats): { ok: true; terms: LoanTerms } | Failure;
+  calculate(entry: LoanEntry, formats: RegionalFormats): { ok: true; schedule: Schedule } | Failure;
+  csv(entry: LoanEntry, formats: RegionalFormats): ScheduleCsv | Failure;
+  reportFigures(entry: LoanEntry, formats: RegionalFormats): ReportFigures | Failure;
+  /** The money text of a double, as the schedule writes every amount. */
+  formatMoney(value: number, formats: RegionalFormats): string;
+  /** The 18-digit scientific form that the money texts start from. */
+  scientificText(value: number, precision: number): string | null;
+}
+
+export interface LoadOptions {
+  /** Where the .wasm is, or its bytes, or the compiled module; by default beside this module. */
+  wasm?: string | URL | ArrayBuffer | ArrayBufferView | WebAssembly.Module;
+}
+
+export function loadQuillaro(options?: LoadOptions): Promise<Quillaro>;
+
+/** The formats of a BCP 47 tag (by default the browser's or Node's language) as Intl gives them. */
+export function regionalFormats(locale?: string): RegionalFormats & { locale: string };

@@ -1,0 +1,392 @@
+// The page in headless Chromium, driven as a person drives it: by labels,
+// roles and keys; what it shows is read back from the screen's elements and
+// held against the package and against the native quillaro-schedule.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtemp, readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { promisify } from 'node:util';
+
+import { startServer } from '../../tools/serve.mjs';
+import { openBrowser } from '../browser.mjs';
+import { loadPackage, nativeSchedule, siteDirectory } from '../support.mjs';
+
+const run = promisify(execFile);
+const require = createRequire(import.meta.url);
+const axePath = require.resolve('axe-core/axe.min.js');
+
+let server;
+let origin;
+let browser;
+let quillaro;
+let regionalFormats;
+
+before(async () => {
+  server = await startServer(siteDirectory);
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await openBrowser();
+  const module = await loadPackage();
+  regionalFormats = module.regionalFormats;
+  quillaro = await module.loadQuillaro();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openPage(query = '', context = browser.context) {
+  const page = await context.newPage();
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.goto(`${origin}/${query}`);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  return { page, requests };
+}
+
+async function tableRows(page) {
+  return page.$$eval('#schedule tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+}
+
+async function summary(page) {
+  return page.$$eval('#summary p', (lines) => lines.map((line) => line.textContent));
+}
+
+async function nativeLines(locale, argumentsList) {
+  const { stdout } = await run(nativeSchedule, argumentsList, { env: { LC_ALL: `${locale}.UTF-8` }, maxBuffer: 1 << 24 });
+  const [table, lines] = stdout.split('\n\n');
+  return {
+    rows: table.split('\n').slice(1).map((line) => line.split('\t')),
+    summary: lines.split('\n').filter((line) => line.length > 0),
+  };
+}
+
+function currentStart() {
+  const today = new Date();
+  return { year: today.getFullYear(), month: today.getMonth() + 1 };
+}
+
+function startArgument({ year, month }) {
+  return `${year}-${String(month).padStart(2, '0')}`;
+}
+
+describe('opening the page', () => {
+  test('shows the entry with its defaults, the amount focused and selected, and asks only for its own files', async () => {
+    const { page, requests } = await openPage();
+    assert.equal(await page.getByLabel('Loan amount:').inputValue(), '150000');
+    assert.equal(await page.getByLabel('Loan length:').inputValue(), '10');
+    assert.equal(await page.getByLabel('Annual interest:').inputValue(), '7');
+    assert.equal(await page.getByLabel('Pay periodicity:').inputValue(), 'monthly');
+    const { year, month } = currentStart();
+    const years = await page.$$eval('#start-year option', (options) => options.map((option) => option.textContent));
+    assert.equal(years.length, 31);
+    assert.equal(years[0], String(year - 20));
+    assert.equal(years.at(-1), String(year + 10));
+    assert.equal(await page.getByRole('combobox', { name: 'Loan Start: Start year' }).inputValue(), String(year));
+    assert.equal(await page.$eval('#start-month', (list) => list.selectedIndex + 1), month);
+    const focus = await page.evaluate(() => ({
+      id: document.activeElement.id,
+      selected: document.activeElement.selectionEnd - document.activeElement.selectionStart,
+    }));
+    assert.deepEqual(focus, { id: 'amount', selected: 6 });
+    assert.deepEqual(await tableRows(page), []);
+    assert.deepEqual(
+      requests.map((url) => new URL(url).pathname).sort(),
+      ['/', '/page.css', '/quillaro-core.wasm', '/quillaro-page.js'],
+    );
+    await page.close();
+  });
+});
+
+describe('calculating', () => {
+  test('a click shows the very texts of quillaro-schedule in en_US, table and summary', async () => {
+    const { page } = await openPage();
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    const start = currentStart();
+    const expected = await nativeLines('en_US', ['--start', startArgument(start), '150000', '10', '7']);
+    assert.deepEqual(await tableRows(page), expected.rows);
+    assert.deepEqual(await summary(page), expected.summary);
+    assert.deepEqual(
+      await page.$$eval('#schedule thead th', (cells) => cells.map((cell) => cell.textContent)),
+      ['Period', 'Interest Paid', 'Principal Paid', 'Remaining Balance', 'Payment Date'],
+    );
+    assert.equal(await page.$eval('#schedule caption', (caption) => caption.textContent), 'Schedule');
+    await page.close();
+  });
+
+  test('the keyboard alone: typing, Tab, the lists and Enter on Calculate', async () => {
+    const { page } = await openPage();
+    await page.keyboard.type('250000');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('30');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('5');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('ArrowDown'); // Annually
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Home'); // January
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Calculate');
+    await page.keyboard.press('Enter');
+    const year = currentStart().year;
+    const expected = await nativeLines('en_US', ['--annually', '--start', `${year}-01`, '250000', '30', '5']);
+    assert.deepEqual(await tableRows(page), expected.rows);
+    assert.deepEqual(await summary(page), expected.summary);
+    await page.close();
+  });
+
+  test('the largest schedule, 1,200 rows, is all there and its last row can be scrolled to', async () => {
+    const { page } = await openPage('?amount=150000&years=100&rate=7&per=monthly&start=2026-12');
+    const rows = await tableRows(page);
+    assert.equal(rows.length, 1200);
+    const last = page.locator('#schedule tbody tr').last();
+    await last.scrollIntoViewIfNeeded();
+    assert.ok(await last.isVisible());
+    assert.equal(await last.locator('td').first().textContent(), '1200');
+    await page.close();
+  });
+});
+
+describe('rejections', () => {
+  const cases = [
+    { name: 'a malformed amount', fill: { amount: '150 000' }, field: 'amount', message: 'Loan amount is not valid.' },
+    { name: 'a length above 100', fill: { length: '101' }, field: 'length', message: 'Loan length is not valid.' },
+    { name: 'a negative interest', fill: { interest: '-1' }, field: 'interest', message: 'Annual interest is not valid.' },
+    {
+      name: 'all three wrong: only the amount is named',
+      fill: { amount: 'x', length: 'y', interest: 'z' },
+      field: 'amount',
+      message: 'Loan amount is not valid.',
+    },
+  ];
+  const labels = { amount: 'Loan amount:', length: 'Loan length:', interest: 'Annual interest:' };
+
+  for (const { name, fill, field, message } of cases) {
+    test(`${name}: named in an alert, focused with its text selected, the schedule kept`, async () => {
+      const { page } = await openPage();
+      await page.getByRole('button', { name: 'Calculate' }).click();
+      const before = await tableRows(page);
+      for (const [key, text] of Object.entries(fill)) await page.getByLabel(labels[key]).fill(text);
+      await page.getByRole('button', { name: 'Calculate' }).click();
+      assert.equal(await page.getByRole('alert').textContent(), message);
+      const focus = await page.evaluate(() => ({
+        id: document.activeElement.id,
+        start: document.activeElement.selectionStart,
+        end: document.activeElement.selectionEnd,
+        length: document.activeElement.value.length,
+        invalid: document.activeElement.getAttribute('aria-invalid'),
+      }));
+      assert.deepEqual(focus, { id: field, start: 0, end: focus.length, length: focus.length, invalid: 'true' });
+      assert.deepEqual(await tableRows(page), before);
+      await page.close();
+    });
+  }
+
+  test('an interest of 0 gives "Program Error", the schedule kept and the focus where it was', async () => {
+    const { page } = await openPage();
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    const before = await tableRows(page);
+    await page.getByLabel('Annual interest:').fill('0');
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    assert.equal(await page.getByRole('alert').textContent(), 'Program Error');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'calculate');
+    assert.deepEqual(await tableRows(page), before);
+    await page.close();
+  });
+});
+
+describe('regional formats', () => {
+  test('a browser in German shows the texts of quillaro-schedule in de_DE', async () => {
+    const german = await openBrowser({ locale: 'de-DE' });
+    try {
+      const { page } = await openPage('', german.context);
+      await page.getByLabel('Loan amount:').fill('150000,50');
+      await page.getByRole('button', { name: 'Calculate' }).click();
+      const expected = await nativeLines('de_DE', ['--start', startArgument(currentStart()), '150000,50', '10', '7']);
+      assert.deepEqual(await tableRows(page), expected.rows);
+      assert.deepEqual(await summary(page), expected.summary);
+      await page.close();
+    } finally {
+      await german.close();
+    }
+  });
+
+  test('the region chosen on the page overrides the browser, and goes into the address', async () => {
+    const { page } = await openPage();
+    await page.getByLabel('Regional formats:').selectOption('ja-JP');
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    const entry = { amount: '150000', length: '10', interest: '7', startMonth: currentStart().month, startYear: currentStart().year };
+    const expected = quillaro.calculate(entry, regionalFormats('ja-JP')).schedule;
+    assert.deepEqual(await tableRows(page), expected.rows.map((row) => row.cells));
+    assert.match(expected.summary[3], /￥/u);
+    assert.equal(new URL(page.url()).searchParams.get('region'), 'ja-JP');
+    await page.close();
+  });
+});
+
+describe('Save CSV', () => {
+  test('downloads the bytes of quillaro-schedule --csv under the suggested name', async () => {
+    const { page } = await openPage('?amount=150000&years=10&rate=7&per=monthly&start=2026-12');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Save CSV' }).click()]);
+    assert.equal(download.suggestedFilename(), 'quillaro-150000-10y-7pct-2026-12.csv');
+    const bytes = await readFile(await download.path());
+    const { stdout } = await run(nativeSchedule, ['--csv', '--start', '2026-12', '150000', '10', '7'], {
+      env: { LC_ALL: 'en_US.UTF-8' },
+      encoding: 'buffer',
+    });
+    assert.ok(bytes.equals(stdout), 'the downloaded file differs from quillaro-schedule --csv');
+    await page.close();
+  });
+});
+
+describe('the address', () => {
+  test('opening an address calculates at once; a new calculation is remembered, and Back shows the previous one', async () => {
+    const { page } = await openPage('?amount=120000&years=5&rate=4&per=annually&start=2030-03');
+    assert.equal(await page.getByLabel('Pay periodicity:').inputValue(), 'annually');
+    const first = await tableRows(page);
+    assert.equal(first.length, 5);
+    assert.equal(first[0][4], 'Mar, 2030');
+
+    await page.getByLabel('Loan length:').fill('8');
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    assert.equal((await tableRows(page)).length, 8);
+    const params = new URL(page.url()).searchParams;
+    assert.deepEqual(Object.fromEntries(params), { amount: '120000', years: '8', rate: '4', per: 'annually', start: '2030-03' });
+
+    await page.goBack();
+    await page.waitForFunction(() => document.querySelectorAll('#schedule tbody tr').length === 5);
+    assert.deepEqual(await tableRows(page), first);
+    assert.equal(await page.getByLabel('Loan length:').inputValue(), '5');
+    await page.close();
+  });
+
+  test('going back to the address without an entry shows the page as it opened', async () => {
+    const { page } = await openPage();
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    assert.equal((await tableRows(page)).length, 120);
+    await page.goBack();
+    await page.waitForFunction(() => document.querySelectorAll('#schedule tbody tr').length === 0);
+    assert.deepEqual(await summary(page), ['', '', '', '', '', '']);
+    await page.close();
+  });
+
+  const bad = [
+    { name: 'a malformed amount is named, as if typed', query: '?amount=12x&years=10&rate=7', message: 'Loan amount is not valid.', focus: 'amount' },
+    { name: 'a length out of range is named', query: '?amount=1000&years=500&rate=7', message: 'Loan length is not valid.', focus: 'length' },
+    { name: 'an unknown periodicity computes nothing', query: '?amount=1000&years=5&rate=7&per=weekly', message: 'Program Error', focus: null },
+    { name: 'a malformed start computes nothing', query: '?amount=1000&years=5&rate=7&start=2030-13', message: 'Program Error', focus: null },
+  ];
+  for (const { name, query, message, focus } of bad) {
+    test(name, async () => {
+      const { page } = await openPage(query);
+      assert.equal(await page.getByRole('alert').textContent(), message);
+      assert.deepEqual(await tableRows(page), []);
+      if (focus) assert.equal(await page.evaluate(() => document.activeElement.id), focus);
+      await page.close();
+    });
+  }
+
+  test('markup in the address stays text', async () => {
+    const markup = '<img src=x onerror="document.title=1">';
+    const { page } = await openPage(`?amount=${encodeURIComponent(markup)}&years=10&rate=7`);
+    assert.equal(await page.getByLabel('Loan amount:').inputValue(), markup);
+    assert.equal(await page.$$eval('img', (images) => images.length), 0);
+    assert.equal(await page.getByRole('alert').textContent(), 'Loan amount is not valid.');
+    await page.close();
+  });
+});
+
+describe('printing', () => {
+  test('the report: title, entry, summary and chart first, then the table with its headings on every page', async () => {
+    const { page } = await openPage('?amount=150000&years=10&rate=7&per=monthly&start=2026-12');
+    const file = path.join(await mkdtemp(path.join(os.tmpdir(), 'quillaro-print-')), 'report.pdf');
+    await page.pdf({ path: file, format: 'A4' });
+    await page.close();
+    const { stdout } = await run('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+    const pages = stdout.split('\f').filter((text) => text.trim().length > 0);
+    assert.ok(pages.length >= 3, `${pages.length} pages`);
+    const [first, ...rest] = pages;
+    for (const text of [
+      'Quillaro',
+      'Loan amount: $150,000.00',
+      'Loan length: 10 years',
+      'Annual interest: 7 %',
+      'Pay periodicity: Monthly',
+      'Loan Start: Dec, 2026',
+      'Total Interest: $58,995.26',
+      'Payment Per Period: $1,741.63',
+      'Pay-off Date: Nov, 2036',
+      'Remaining Balance',
+      '$150,000.00',
+      'Page 1 of',
+    ])
+      assert.ok(first.includes(text), `the first page lacks "${text}"`);
+    assert.ok(!/\n\s*1\s+\$875\.00/.test(first), 'the first page holds table rows');
+    rest.forEach((text, index) => {
+      assert.match(text, /Period\s+Interest Paid\s+Principal Paid\s+Remaining Balance\s+Payment Date/, `page ${index + 2}`);
+      assert.ok(text.includes(`Page ${index + 2} of ${pages.length}`), `page ${index + 2} lacks its number`);
+    });
+    const rows = rest.join('\n').split('\n').filter((line) => /^\s*\d+\s+\$/.test(line));
+    assert.equal(rows.length, 120);
+  });
+});
+
+describe('for everyone', () => {
+  async function audit(page) {
+    await page.addScriptTag({ path: axePath });
+    return page.evaluate(async () => {
+      const result = await window.axe.run(document);
+      return result.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
+    });
+  }
+
+  for (const colorScheme of ['light', 'dark']) {
+    test(`axe-core finds no violation after a calculation and a rejection, ${colorScheme}`, async () => {
+      const { page } = await openPage();
+      await page.emulateMedia({ colorScheme });
+      await page.getByRole('button', { name: 'Calculate' }).click();
+      assert.deepEqual(await audit(page), []);
+      await page.getByLabel('Loan length:').fill('x');
+      await page.getByRole('button', { name: 'Calculate' }).click();
+      assert.deepEqual(await audit(page), []);
+      await page.close();
+    });
+  }
+
+  test('follows the dark scheme', async () => {
+    const { page } = await openPage();
+    const background = () => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    await page.emulateMedia({ colorScheme: 'light' });
+    assert.equal(await background(), 'rgb(255, 255, 255)');
+    await page.emulateMedia({ colorScheme: 'dark' });
+    assert.notEqual(await background(), 'rgb(255, 255, 255)');
+    await page.close();
+  });
+
+  test('at 320 px wide nothing but the table scrolls sideways, and every control is on screen', async () => {
+    const { page } = await openPage();
+    await page.setViewportSize({ width: 320, height: 640 });
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= 320);
+    for (const id of ['amount', 'length', 'interest', 'periodicity', 'start-month', 'start-year', 'calculate', 'save-csv']) {
+      const box = await page.locator(`#${id}`).boundingBox();
+      assert.ok(box.x >= 0 && box.x + box.width <= 320, `#${id} at ${box.x}..${box.x + box.width}`);
+    }
+    await page.close();
+  });
+
+  test('the chart has a text alternative made of the schedule\'s own texts', async () => {
+    const { page } = await openPage('?amount=150000&years=10&rate=7&per=monthly&start=2026-12');
+    const chart = page.getByRole('img', { name: "Balance, and each payment's interest and principal" });
+    assert.ok(await chart.isVisible());
+    const description = await page.$eval('#chart-description', (element) => element.textContent);
+    for (const text of ['Dec, 2026', 'Nov, 2036', '$149,133.37', '$875.00', '$866.63']) assert.ok(description.includes(text), text);
+    await page.close();
+  });
+});

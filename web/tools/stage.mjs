@@ -1,0 +1,62 @@
+// Stages the npm package and the page from their sources and the built
+// module. The page gets one module file: the core's loader, the package and
+// the page's own code joined, so that it loads three files and the wasm.
+//
+//   node stage.mjs --module quillaro-core.mjs --package-sources DIR --site-sources DIR --package OUT --site OUT
+import { copyFile, mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+
+const { values: options } = parseArgs({
+  options: {
+    module: { type: 'string' },
+    'package-sources': { type: 'string' },
+    'site-sources': { type: 'string' },
+    package: { type: 'string' },
+    site: { type: 'string' },
+  },
+});
+
+const moduleFile = options.module;
+const wasmFile = moduleFile.replace(/\.mjs$/, '.wasm');
+
+// Lines that import a sibling file, which the joined module already holds.
+const kSiblingImport = /^import\s[^;]*\sfrom\s+'\.\/[^']+';\n/gm;
+
+function join(parts) {
+  return parts.map(({ name, text }) => `// ${name}\n${text.replace(kSiblingImport, '')}`).join('\n');
+}
+
+async function stagePackage() {
+  const target = options.package;
+  await mkdir(target, { recursive: true });
+  for (const name of await readdir(options['package-sources'])) {
+    await copyFile(path.join(options['package-sources'], name), path.join(target, name));
+  }
+  await copyFile(moduleFile, path.join(target, 'quillaro-core.mjs'));
+  await copyFile(wasmFile, path.join(target, 'quillaro-core.wasm'));
+}
+
+async function stageSite() {
+  const target = options.site;
+  await mkdir(target, { recursive: true });
+  const sources = options['site-sources'];
+  const loader = (await readFile(moduleFile, 'utf8')).replace(/^export default createQuillaroCore;\s*$/m, '');
+  const library = await readFile(path.join(options['package-sources'], 'index.js'), 'utf8');
+  const page = await readFile(path.join(sources, 'page.js'), 'utf8');
+  await writeFile(
+    path.join(target, 'quillaro-page.js'),
+    join([
+      { name: 'quillaro-core.mjs (Emscripten)', text: loader },
+      { name: 'quillaro (the package)', text: library },
+      { name: 'the page', text: page },
+    ]),
+  );
+  for (const name of await readdir(sources)) {
+    if (name !== 'page.js') await copyFile(path.join(sources, name), path.join(target, name));
+  }
+  await copyFile(wasmFile, path.join(target, 'quillaro-core.wasm'));
+}
+
+await stagePackage();
+await stageSite();

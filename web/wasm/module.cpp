@@ -1,0 +1,305 @@
+// The core's entry points for JavaScript: one call runs one request (validate,
+// calculate, the CSV, the report's figures, a money text) from a block of
+// 32-bit words that the caller writes into the module's memory, and leaves
+// its answer in one result that the caller reads before the next call.
+//
+// The answer is a list of doubles and the UTF-8 texts one after another, with
+// where each text ends counted in UTF-16 units, so that JavaScript decodes
+// them all at once and cuts each from the whole only when it is read.
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "computation.hpp"
+#include "entry.hpp"
+#include "floating_point.hpp"
+#include "locale_formats.hpp"
+#include "texts.hpp"
+// The schedule's texts and their CSV, and the report's figures, have moved
+// between headers before; these names find them either way.
+#if __has_include("csv.hpp")
+#include "csv.hpp"
+#endif
+#if __has_include("writers.hpp")
+#include "writers.hpp"
+#endif
+#if __has_include("report_figures.hpp")
+#include "report_figures.hpp"
+#endif
+#if __has_include("shown_schedule.hpp")
+#include "shown_schedule.hpp"
+#endif
+
+namespace quillaro::web {
+namespace {
+
+enum class Operation : std::int32_t { Validate = 0, Calculate = 1, Csv = 2, ReportFigures = 3, MoneyText = 4 };
+
+enum class Status : std::int32_t {
+    Done = 0,
+    Rejected = 1,         // a field of the entry; its index and message follow
+    NoSchedule = 2,       // an ArithmeticFailure; its kind follows
+    OutOfCalendar = 3,    // a month outside the years 1 to 9999
+    Failed = 4,           // anything else; the text holds what() of the failure
+    MalformedRequest = 5  // the caller's mistake: a request this module does not know
+};
+
+// The request's words, in order. Each text is a (pointer, byte count) pair.
+enum Word : int {
+    kOperation,
+    kPeriodIndex,
+    kStartMonthIndex,
+    kPositiveSymbolPrecedes,
+    kPositiveSeparatedBySpace,
+    kNegativeSymbolPrecedes,
+    kNegativeSeparatedBySpace,
+    kNegativeSignPosition,
+    kMoneyValueLow,  // the double of a money text, as two words
+    kMoneyValueHigh,
+    kFirstText
+};
+enum Text : int {
+    kAmountText,
+    kLengthText,
+    kInterestText,
+    kStartYearText,
+    kDecimalMark,
+    kGroupSeparator,
+    kCurrencySymbol,
+    kFirstMonthName,
+    kTextCount = kFirstMonthName + 12
+};
+
+struct Result {
+    Status Outcome = Status::Done;
+    std::vector<double> Numbers;
+    // Not a std::string: its appends are calls into the prebuilt libc++,
+    // where a vector's inline.
+    std::vector<char> Texts;
+    std::vector<std::uint32_t> TextEnds;  // in UTF-16 units of the decoded texts
+
+    void Add(std::string_view text) {
+        Texts.insert(Texts.end(), text.begin(), text.end());
+        // One unit per character, two for one beyond the 16-bit range: a
+        // unit for each byte that starts a sequence, and one more for each
+        // lead byte of four.
+        for (const char byte : text) {
+            const auto value = static_cast<unsigned char>(byte);
+            textUnits_ += ((value & 0xc0) != 0x80 ? 1 : 0) + (value >= 0xf0 ? 1 : 0);
+        }
+        TextEnds.push_back(textUnits_);
+    }
+    void Clear() {
+        Outcome = Status::Done;
+        Numbers.clear();
+        Texts.clear();
+        TextEnds.clear();
+        textUnits_ = 0;
+    }
+
+private:
+    std::uint32_t textUnits_ = 0;
+};
+
+Result& LastResult() {
+    static Result result;
+    return result;
+}
+
+std::string TextAt(const std::int32_t* request, int text) {
+    const std::int32_t* pair = request + kFirstText + 2 * text;
+    return std::string(reinterpret_cast<const char*>(static_cast<std::uintptr_t>(pair[0])),
+                       static_cast<std::size_t>(pair[1]));
+}
+
+LocaleFormats FormatsFrom(const std::int32_t* request) {
+    RegionalSettings settings;
+    settings.CurrencySymbol = TextAt(request, kCurrencySymbol);
+    settings.PositiveSymbolPrecedes = request[kPositiveSymbolPrecedes];
+    settings.PositiveSeparatedBySpace = request[kPositiveSeparatedBySpace];
+    settings.NegativeSymbolPrecedes = request[kNegativeSymbolPrecedes];
+    settings.NegativeSeparatedBySpace = request[kNegativeSeparatedBySpace];
+    settings.NegativeSignPosition = request[kNegativeSignPosition];
+    settings.ThousandsSeparator = TextAt(request, kGroupSeparator);
+    settings.RadixCharacter = TextAt(request, kDecimalMark);
+    for (int month = 0; month < 12; ++month)
+        settings.MonthAbbreviations[static_cast<std::size_t>(month)] = TextAt(request, kFirstMonthName + month);
+    return LocaleFormatsFromSettings(settings);
+}
+
+LoanEntry EntryFrom(const std::int32_t* request) {
+    return LoanEntry{TextAt(request, kAmountText), TextAt(request, kLengthText), TextAt(request, kInterestText),
+                     request[kPeriodIndex],        request[kStartMonthIndex],    TextAt(request, kStartYearText)};
+}
+
+void AddMonth(Result& result, ScheduleMonth month) {
+    result.Numbers.push_back(month.Year);
+    result.Numbers.push_back(month.Month);
+}
+
+void AddSchedule(Result& result, const AmortizationSchedule& schedule, const ScheduleTexts& texts) {
+    result.Numbers.reserve(8 + 6 * schedule.Rows.size());
+    result.Numbers.insert(result.Numbers.end(), {schedule.PaymentPerPeriod, schedule.TotalInterest,
+                                                 schedule.TotalPrincipal, static_cast<double>(schedule.TotalPeriods)});
+    AddMonth(result, schedule.LoanStart);
+    AddMonth(result, schedule.PayOffDate);
+    for (const ScheduleRow& row : schedule.Rows) {
+        result.Numbers.insert(result.Numbers.end(), {static_cast<double>(row.PeriodNumber), row.InterestPart,
+                                                     row.PrincipalPart, row.RemainingBalance});
+        AddMonth(result, row.PaymentDate);
+    }
+    result.Texts.reserve(48 * (schedule.Rows.size() + 2));
+    result.TextEnds.reserve(kScheduleColumnCount * (schedule.Rows.size() + 1) + 6);
+    for (const ScheduleCellTexts& row : texts.Rows)
+        for (const std::string& cell : row) result.Add(cell);
+    for (const std::string& line : texts.Summary) result.Add(line);
+    for (int column = 0; column < kScheduleColumnCount; ++column)
+        result.Add(ScheduleColumnHeading(static_cast<ScheduleColumn>(column)));
+}
+
+void AddAxis(Result& result, const MoneyAxis& axis) {
+    result.Numbers.push_back(axis.Top);
+    result.Numbers.push_back(static_cast<double>(axis.Ticks.size()));
+    for (const AxisTick& tick : axis.Ticks) {
+        result.Numbers.push_back(tick.Position);
+        result.Add(tick.Label);
+    }
+}
+
+void AddFigures(Result& result, const ReportFigures& figures) {
+    for (const std::string& line : figures.EntryLines) result.Add(line);
+    AddAxis(result, figures.BalanceAxis);
+    AddAxis(result, figures.PaymentAxis);
+    result.Numbers.push_back(static_cast<double>(figures.DateTicks.size()));
+    for (const AxisTick& tick : figures.DateTicks) {
+        result.Numbers.push_back(tick.Position);
+        result.Add(tick.Label);
+    }
+}
+
+void AddTerms(Result& result, const LoanTerms& terms) {
+    // The amount is kept in extended precision; JavaScript sees it as the
+    // nearest double.
+    result.Numbers.insert(
+        result.Numbers.end(),
+        {static_cast<double>(terms.Amount), static_cast<double>(terms.LengthYears),
+         static_cast<double>(terms.InterestPercent), static_cast<double>(terms.PaymentsPerYear),
+         static_cast<double>(terms.StartCalendarMonth), static_cast<double>(terms.StartCalendarYear)});
+}
+
+// Kept out of quillaro_run: that function catches, so Emscripten routes each
+// call in it that could throw through JavaScript; inlined there, every text
+// of every row would take that way.
+[[gnu::noinline]] void Run(const std::int32_t* request, Result& result) {
+    const auto operation = static_cast<Operation>(request[kOperation]);
+    LocaleFormats formats = FormatsFrom(request);
+    if (operation == Operation::MoneyText) {
+        const auto bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueLow])) |
+                          static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueHigh])) << 32;
+        result.Add(FormatMoneyText(std::bit_cast<double>(bits), formats));
+        return;
+    }
+    if (operation != Operation::Validate && operation != Operation::Calculate && operation != Operation::Csv &&
+        operation != Operation::ReportFigures) {
+        result.Outcome = Status::MalformedRequest;
+        return;
+    }
+
+    const LoanEntry entry = EntryFrom(request);
+    const auto validated = ValidateLoanEntry(entry, formats.DecimalMark);
+    if (const auto* failure = std::get_if<ValidationFailure>(&validated)) {
+        result.Outcome = Status::Rejected;
+        result.Numbers.push_back(static_cast<double>(failure->Field));
+        result.Add(failure->Message);
+        return;
+    }
+    const LoanTerms& terms = std::get<LoanTerms>(validated);
+    AddTerms(result, terms);
+    if (operation == Operation::Validate) return;
+
+    const AmortizationSchedule schedule = ComputeSchedule(terms);
+    if (operation == Operation::ReportFigures) {
+        AddFigures(result, MakeReportFigures(terms, schedule, formats));
+        result.Add(SuggestedFileName(entry, terms, ".csv"));
+        return;
+    }
+    const ScheduleTexts texts = MakeScheduleTexts(schedule, formats);
+    if (operation == Operation::Csv) {
+        result.Add(ScheduleCsv(texts));
+        result.Add(SuggestedFileName(entry, terms, ".csv"));
+        return;
+    }
+    AddSchedule(result, schedule, texts);
+}
+
+}  // namespace
+}  // namespace quillaro::web
+
+extern "C" {
+
+// The module's first call: the settings that the arithmetic relies on.
+EMSCRIPTEN_KEEPALIVE void quillaro_start() {
+    quillaro::EstablishFloatingPointSettings();
+}
+
+// Runs one request (see the words above) and returns its status; the answer
+// stays until the next call.
+EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_run(const std::int32_t* request) {
+    using namespace quillaro;
+    using namespace quillaro::web;
+    Result& result = LastResult();
+    result.Clear();
+    try {
+        Run(request, result);
+    } catch (const ArithmeticFailure& failure) {
+        result.Clear();
+        result.Outcome = Status::NoSchedule;
+        result.Numbers.push_back(failure.kind() == ArithmeticFailure::Kind::InvalidOperation ? 0 : 1);
+    } catch (const std::out_of_range& failure) {
+        result.Clear();
+        result.Outcome = Status::OutOfCalendar;
+        result.Add(failure.what());
+    } catch (const std::exception& failure) {
+        result.Clear();
+        result.Outcome = Status::Failed;
+        result.Add(failure.what());
+    }
+    return static_cast<std::int32_t>(result.Outcome);
+}
+
+EMSCRIPTEN_KEEPALIVE const double* quillaro_result_numbers() {
+    return quillaro::web::LastResult().Numbers.data();
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_result_number_count() {
+    return static_cast<std::int32_t>(quillaro::web::LastResult().Numbers.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* quillaro_result_text() {
+    return quillaro::web::LastResult().Texts.data();
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_result_text_size() {
+    return static_cast<std::int32_t>(quillaro::web::LastResult().Texts.size());
+}
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* quillaro_result_text_ends() {
+    return quillaro::web::LastResult().TextEnds.data();
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_result_text_count() {
+    return static_cast<std::int32_t>(quillaro::web::LastResult().TextEnds.size());
+}
+
+// The scientific form that the money texts start from, for the tests that
+// hold this build's conversion against the platform's own.
+EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_scientific(double value, std::int32_t precision, char* out,
+                                                      std::int32_t size) {
+    const auto written = std::to_chars(out, out + size, value, std::chars_format::scientific, precision);
+    return written.ec == std::errc{} ? static_cast<std::int32_t>(written.ptr - out) : -1;
+}
+}
