@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "summary_captions.hpp"
+#include "texts.hpp"
 
 namespace quillaro {
 
@@ -55,7 +55,7 @@ QString CoreMessageText(std::string_view message) {
 }
 
 QString SummaryLineText(std::size_t line, std::string_view text) {
-    const auto captions = ScheduleSummaryCaptions();
+    const auto& captions = kScheduleSummaryPrefixes;
     if (line >= captions.size() || !text.starts_with(captions[line])) return FromUtf8(text);
     return Translated(captions[line]) + FromUtf8(text.substr(captions[line].size()));
 }
