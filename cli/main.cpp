@@ -42,7 +42,9 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kHelp =
     "Prints the amortization schedule of an annuity loan in the regional formats\n"
     "of the environment (LC_ALL, LC_MONETARY, LC_NUMERIC, LC_TIME, LANG).\n"
-    "Options may come before or after the values.\n"
+    "Options may come before or after the values. Headings, summary captions,\n"
+    "messages and CSV stay English whatever the desktop's language, so that\n"
+    "scripts and spreadsheets can rely on them.\n"
     "\n"
     "  AMOUNT         the loan amount, with the regional decimal mark\n"
     "  YEARS          the loan length in whole years, 0 to 100\n"
