@@ -53,4 +53,8 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
 #define _NL_PAPER_HEIGHT 0x70000
 #define _NL_PAPER_WIDTH 0x70001
 #endif
+// musl has no paper category either; the page never asks for a paper size.
+#if !defined(LC_PAPER_MASK)
+#define LC_PAPER_MASK LC_ALL_MASK
+#endif
 #endif
