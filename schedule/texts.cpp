@@ -285,12 +285,16 @@ ScheduleCellTexts ScheduleRowTexts(const ScheduleRow& row, const LocaleFormats& 
             MonthText(row.PaymentDate, formats)};
 }
 
+std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryValueTexts(const AmortizationSchedule& schedule,
+                                                                             const LocaleFormats& formats) {
+    return {FormatMoneyText(schedule.TotalInterest, formats), FormatMoneyText(schedule.TotalPrincipal, formats),
+            FormatIntegerText(schedule.TotalPeriods),         FormatMoneyText(schedule.PaymentPerPeriod, formats),
+            MonthText(schedule.LoanStart, formats),           MonthText(schedule.PayOffDate, formats)};
+}
+
 std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryTexts(const AmortizationSchedule& schedule,
                                                                          const LocaleFormats& formats) {
-    const std::string values[kScheduleSummaryLineCount] = {
-        FormatMoneyText(schedule.TotalInterest, formats),    FormatMoneyText(schedule.TotalPrincipal, formats),
-        FormatIntegerText(schedule.TotalPeriods),             FormatMoneyText(schedule.PaymentPerPeriod, formats),
-        MonthText(schedule.LoanStart, formats),               MonthText(schedule.PayOffDate, formats)};
+    const std::array<std::string, kScheduleSummaryLineCount> values = ScheduleSummaryValueTexts(schedule, formats);
     std::array<std::string, kScheduleSummaryLineCount> lines;
     for (std::size_t line = 0; line < lines.size(); ++line) {
         lines[line].reserve(kScheduleSummaryPrefixes[line].size() + values[line].size());

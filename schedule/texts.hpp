@@ -90,6 +90,11 @@ inline constexpr std::array<std::string_view, kScheduleSummaryLineCount> kSchedu
     "Total Interest: ",     "Total Principal: ", "Total Periods: ",
     "Payment Per Period: ", "Loan Start: ",      "Pay-off Date: "};
 
+// The six summary values' texts, in the order of the lines: the totals and
+// the payment as money, the count as digits, the two months as month texts.
+std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryValueTexts(const AmortizationSchedule& schedule,
+                                                                             const LocaleFormats& formats);
+
 // The six summary lines: each prefix followed by its value text.
 std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryTexts(
     const AmortizationSchedule& schedule, const LocaleFormats& formats = ProcessLocaleFormats());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
 namespace quillaro {
 
@@ -31,14 +32,18 @@ void AppendRecord(std::string& out, const std::array<std::string, N>& fields) {
     out += Form::kRecordEnd;
 }
 
+// The schedule's rows and the yearly totals have five columns alike.
+static_assert(std::is_same_v<ScheduleCellTexts, YearlyCellTexts>);
+
 template <class Form>
-std::string ScheduleRecords(const ScheduleTexts& texts) {
+std::string TableRecords(const ScheduleCellTexts& headings, const std::vector<ScheduleCellTexts>& rows,
+                         const std::array<std::string, kScheduleSummaryLineCount>& summary) {
     std::string out;
-    out.reserve(kTypicalRecordBytes * (texts.Rows.size() + kScheduleSummaryLineCount + 2));
-    AppendRecord<Form>(out, ScheduleColumnHeadings());
-    for (const ScheduleCellTexts& row : texts.Rows) AppendRecord<Form>(out, row);
+    out.reserve(kTypicalRecordBytes * (rows.size() + kScheduleSummaryLineCount + 2));
+    AppendRecord<Form>(out, headings);
+    for (const ScheduleCellTexts& row : rows) AppendRecord<Form>(out, row);
     out += Form::kRecordEnd;
-    for (const std::string& line : texts.Summary) AppendRecord<Form>(out, std::array{line});
+    for (const std::string& line : summary) AppendRecord<Form>(out, std::array{line});
     return out;
 }
 
@@ -63,11 +68,21 @@ void AppendCsvField(std::string& out, std::string_view field) {
 }
 
 std::string ScheduleCsv(const ScheduleTexts& texts) {
-    return ScheduleRecords<CsvRecords>(texts);
+    return TableRecords<CsvRecords>(ScheduleColumnHeadings(), texts.Rows, texts.Summary);
 }
 
 std::string ScheduleTabSeparated(const ScheduleTexts& texts) {
-    return ScheduleRecords<TabSeparatedLines>(texts);
+    return TableRecords<TabSeparatedLines>(ScheduleColumnHeadings(), texts.Rows, texts.Summary);
+}
+
+std::string YearlyTotalsCsv(const std::vector<YearlyCellTexts>& years,
+                            const std::array<std::string, kScheduleSummaryLineCount>& summary) {
+    return TableRecords<CsvRecords>(YearlyColumnHeadings(), years, summary);
+}
+
+std::string YearlyTotalsTabSeparated(const std::vector<YearlyCellTexts>& years,
+                                     const std::array<std::string, kScheduleSummaryLineCount>& summary) {
+    return TableRecords<TabSeparatedLines>(YearlyColumnHeadings(), years, summary);
 }
 
 std::string SuggestedFileName(const LoanEntry& entry, const LoanTerms& terms, std::string_view extension) {

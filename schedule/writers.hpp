@@ -6,11 +6,14 @@
 // writes exactly the CSV bytes.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "entry.hpp"
 #include "texts.hpp"
+#include "yearly_totals.hpp"
 
 namespace quillaro {
 
@@ -21,6 +24,13 @@ std::string ScheduleCsv(const ScheduleTexts& texts);
 
 // Fields as they are, separated by tabs; lines end in "\n".
 std::string ScheduleTabSeparated(const ScheduleTexts& texts);
+
+// The yearly table in the same two forms: its headings, one record per
+// calendar year, an empty line, then the six summary lines.
+std::string YearlyTotalsCsv(const std::vector<YearlyCellTexts>& years,
+                            const std::array<std::string, kScheduleSummaryLineCount>& summary);
+std::string YearlyTotalsTabSeparated(const std::vector<YearlyCellTexts>& years,
+                                     const std::array<std::string, kScheduleSummaryLineCount>& summary);
 
 // The name that Save As and Export PDF suggest, from the entry as calculated:
 // "quillaro-150000-10y-7pct-2026-12" with the extension (".csv", ".pdf")

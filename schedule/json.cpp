@@ -1,0 +1,245 @@
+#include "json.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+#include <vector>
+
+#include "texts.hpp"
+#include "yearly_totals.hpp"
+
+namespace quillaro {
+
+namespace {
+
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::string_view kReplacement = "\\ufffd";
+
+// The length of the well-formed UTF-8 sequence at the start of text, or 0.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t index = 2; index < length; ++index)
+        if (byte(index) < 0x80 || byte(index) > 0xBF) return 0;
+    return length;
+}
+
+void AppendKey(std::string& out, std::string_view key) {
+    out += '"';
+    out += key;  // the keys are this file's own ASCII names
+    out += "\":";
+}
+
+void AppendMoney(std::string& out, std::string_view key, double value, const LocaleFormats& formats) {
+    AppendKey(out, key);
+    AppendJsonNumber(out, value);
+    out += ",\"";
+    out += key;
+    out += "Text\":";
+    AppendJsonString(out, FormatMoneyText(value, formats));
+}
+
+void AppendInteger(std::string& out, std::string_view key, std::int32_t value) {
+    AppendKey(out, key);
+    out += FormatIntegerText(value);
+}
+
+void AppendMonth(std::string& out, std::string_view key, ScheduleMonth month, const LocaleFormats& formats) {
+    AppendKey(out, key);
+    AppendJsonString(out, FormatYearMonth(month.Year, month.Month));
+    out += ",\"";
+    out += key;
+    out += "Text\":";
+    AppendJsonString(out, MonthText(month, formats));
+}
+
+void AppendEntry(std::string& out, const LoanEntry& entry, const LoanTerms& terms) {
+    out += '{';
+    // The amount as the nearest double, which is what a JSON reader holds;
+    // the typed text beside it keeps every digit.
+    AppendKey(out, "amount");
+    AppendJsonNumber(out, static_cast<double>(terms.Amount));
+    out += ",\"amountText\":";
+    AppendJsonString(out, entry.AmountText);
+    out += ',';
+    AppendInteger(out, "years", terms.LengthYears);
+    out += ',';
+    AppendInteger(out, "interest", terms.InterestPercent);
+    out += ",\"periodicity\":";
+    AppendJsonString(out, terms.PaymentsPerYear == 1 ? "annually" : "monthly");
+    out += ",\"start\":";
+    AppendJsonString(out, FormatYearMonth(terms.StartCalendarYear, terms.StartCalendarMonth));
+    out += '}';
+}
+
+// The six summary values in the order of the summary lines.
+void AppendSummary(std::string& out, const AmortizationSchedule& schedule, const LocaleFormats& formats) {
+    out += '{';
+    AppendMoney(out, "totalInterest", schedule.TotalInterest, formats);
+    out += ',';
+    AppendMoney(out, "totalPrincipal", schedule.TotalPrincipal, formats);
+    out += ',';
+    AppendInteger(out, "totalPeriods", schedule.TotalPeriods);
+    out += ',';
+    AppendMoney(out, "paymentPerPeriod", schedule.PaymentPerPeriod, formats);
+    out += ',';
+    AppendMonth(out, "loanStart", schedule.LoanStart, formats);
+    out += ',';
+    AppendMonth(out, "payOffDate", schedule.PayOffDate, formats);
+    out += '}';
+}
+
+void AppendRow(std::string& out, const ScheduleRow& row, const LocaleFormats& formats) {
+    out += '{';
+    AppendInteger(out, "period", row.PeriodNumber);
+    out += ',';
+    AppendMoney(out, "interest", row.InterestPart, formats);
+    out += ',';
+    AppendMoney(out, "principal", row.PrincipalPart, formats);
+    out += ',';
+    AppendMoney(out, "balance", row.RemainingBalance, formats);
+    out += ',';
+    AppendMonth(out, "date", row.PaymentDate, formats);
+    out += '}';
+}
+
+void AppendYear(std::string& out, const YearlyTotal& year, const LocaleFormats& formats) {
+    out += '{';
+    AppendInteger(out, "year", year.Year);
+    out += ',';
+    AppendInteger(out, "payments", year.Payments);
+    out += ',';
+    AppendMoney(out, "interestPaid", year.InterestPaid, formats);
+    out += ',';
+    AppendMoney(out, "principalPaid", year.PrincipalPaid, formats);
+    out += ',';
+    AppendMoney(out, "balanceAtYearEnd", year.BalanceAtYearEnd, formats);
+    out += '}';
+}
+
+// "[a,b]" on one line, or with each element on a line of its own.
+template <class Items, class AppendItem>
+void AppendArray(std::string& out, const Items& items, std::string_view elementStart, std::string_view close,
+                 AppendItem appendItem) {
+    out += '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) out += ',';
+        first = false;
+        out += elementStart;
+        appendItem(item);
+    }
+    if (!items.empty()) out += close;
+    out += ']';
+}
+
+struct Layout {
+    std::string_view memberStart;   // before each top-level member
+    std::string_view elementStart;  // before each row or year
+    std::string_view arrayClose;    // before an array's closing bracket
+};
+
+constexpr Layout kOneLine{"", "", ""};
+constexpr Layout kDocument{"\n  ", "\n    ", "\n  "};
+
+void AppendMembers(std::string& out, const LoanEntry& entry, const LoanTerms& terms,
+                   const AmortizationSchedule& schedule, const LocaleFormats& formats, JsonParts parts,
+                   const Layout& layout) {
+    out += layout.memberStart;
+    AppendKey(out, "entry");
+    AppendEntry(out, entry, terms);
+    out += ',';
+    out += layout.memberStart;
+    AppendKey(out, "summary");
+    AppendSummary(out, schedule, formats);
+    if (parts == JsonParts::Summary) return;
+    out += ',';
+    out += layout.memberStart;
+    AppendKey(out, "rows");
+    AppendArray(out, schedule.Rows, layout.elementStart, layout.arrayClose,
+                [&](const ScheduleRow& row) { AppendRow(out, row, formats); });
+    out += ',';
+    out += layout.memberStart;
+    AppendKey(out, "yearlyTotals");
+    AppendArray(out, ComputeYearlyTotals(schedule), layout.elementStart, layout.arrayClose,
+                [&](const YearlyTotal& year) { AppendYear(out, year, formats); });
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    while (!text.empty()) {
+        const unsigned char c = static_cast<unsigned char>(text.front());
+        if (c >= 0x80) {
+            const std::size_t length = Utf8SequenceLength(text);
+            if (length == 0) {
+                out += kReplacement;
+                text.remove_prefix(1);
+            } else {
+                out += text.substr(0, length);
+                text.remove_prefix(length);
+            }
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\u00";
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+        text.remove_prefix(1);
+    }
+    out += '"';
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+void AppendScheduleJsonMembers(std::string& out, const LoanEntry& entry, const LoanTerms& terms,
+                               const AmortizationSchedule& schedule, const LocaleFormats& formats, JsonParts parts) {
+    AppendMembers(out, entry, terms, schedule, formats, parts, kOneLine);
+}
+
+std::string ScheduleJson(const LoanEntry& entry, const LoanTerms& terms, const AmortizationSchedule& schedule,
+                         const LocaleFormats& formats) {
+    std::string out;
+    constexpr std::size_t kTypicalRowBytes = 200;
+    out.reserve(kTypicalRowBytes * (schedule.Rows.size() + 2));
+    out += '{';
+    AppendMembers(out, entry, terms, schedule, formats, JsonParts::SummaryRowsAndYears, kDocument);
+    out += "\n}\n";
+    return out;
+}
+
+}  // namespace quillaro
