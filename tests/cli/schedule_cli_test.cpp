@@ -1,102 +1,18 @@
 // quillaro-schedule as a user runs it: a process with its own environment,
 // judged by its exit status and the bytes on its two output streams.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "run_program.hpp"
+
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-    std::vector<std::string> outLines;  // split at "\n", line ends removed
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
-// The program as started. A cross build runs it under the emulator that
-// runs this test (words separated by '|'): the kernel cannot start it alone.
-std::vector<std::string> ProgramCommand() {
-    std::vector<std::string> command;
-#if defined(QUILLARO_SCHEDULE_LAUNCHER)
-    const std::string launcher = QUILLARO_SCHEDULE_LAUNCHER;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = launcher.find('|', start);
-        command.push_back(launcher.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-#endif
-    command.push_back(QUILLARO_SCHEDULE_BINARY);
-    return command;
-}
-
-// Runs the program with exactly these arguments under this locale (and no
-// other locale variable, but for those given), standard output and error
-// caught in files.
-Outcome RunProgram(const std::vector<std::string>& arguments, const std::string& locale = "en_US.UTF-8",
-                   const std::vector<std::string>& moreEnvironment = {}) {
-    char outPath[] = "/tmp/quillaro-cli-out-XXXXXX";
-    char errPath[] = "/tmp/quillaro-cli-err-XXXXXX";
-    const int outFile = mkstemp(outPath);
-    const int errFile = mkstemp(errPath);
-    if (outFile < 0 || errFile < 0) throw std::runtime_error("mkstemp failed");
-
-    std::vector<std::string> argumentTexts = ProgramCommand();
-    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& text : argumentTexts) argv.push_back(text.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environmentTexts{"LC_ALL=" + locale, "PATH=/usr/bin:/bin", "TZ=UTC"};
-    environmentTexts.insert(environmentTexts.end(), moreEnvironment.begin(), moreEnvironment.end());
-    std::vector<char*> envp;
-    for (auto& text : environmentTexts) envp.push_back(text.data());
-    envp.push_back(nullptr);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(outFile, STDOUT_FILENO);
-        dup2(errFile, STDERR_FILENO);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    int waitStatus = 0;
-    waitpid(child, &waitStatus, 0);
-    close(outFile);
-    close(errFile);
-
-    Outcome outcome;
-    outcome.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-    outcome.out = ReadAll(outPath);
-    outcome.err = ReadAll(errPath);
-    outcome.outLines = SplitLines(outcome.out);
-    unlink(outPath);
-    unlink(errPath);
-    return outcome;
-}
+using quillaro::testing::Outcome;
+using quillaro::testing::RunProgram;
 
 const char* const kHeadingLine = "Period\tInterest Paid\tPrincipal Paid\tRemaining Balance\tPayment Date";
 
@@ -180,7 +96,8 @@ TEST(ScheduleCli, CsvQuotesFieldsWithCommas) {
 }
 
 TEST(ScheduleCli, CsvUnderGermanFormatsQuotesDecimalCommas) {
-    const Outcome result = RunProgram({"--csv", "--annually", "--start", "2024-01", "150000", "10", "7"}, "de_DE.UTF-8");
+    const Outcome result =
+        RunProgram({"--csv", "--annually", "--start", "2024-01", "150000", "10", "7"}, "de_DE.UTF-8");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.outLines.at(1), "1,\"10.500,00 €\",\"10.856,63 €\",\"139.143,37 €\",\"Jan, 2024\"\r");
 }
@@ -199,7 +116,9 @@ struct RejectedCase {
     const char* interest;
     const char* message;
 };
-void PrintTo(const RejectedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RejectedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const RejectedCase kRejected[] = {
     {"GroupedAmount", "150,000", "10", "7", "Loan amount is not valid."},
@@ -243,7 +162,9 @@ struct UsageCase {
     std::vector<std::string> arguments;
     const char* complaint;  // part of the first line on standard error
 };
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const UsageCase kUsageErrors[] = {
     {"UnknownOption", {"--monthlyish", "1", "1", "1"}, "unknown option '--monthlyish'"},
@@ -260,6 +181,14 @@ const UsageCase kUsageErrors[] = {
     {"NegativeValueAfterOthersIsAnOption", {"1", "1", "-1"}, "unknown option '-1'"},
     {"BadOptionBeforeHelpIsReported", {"--bogus", "--help"}, "unknown option '--bogus'"},
     {"VersionIsNoValueOfStart", {"--start", "--version", "1", "1", "1"}, "not '--version'"},
+    {"JsonWithCsv", {"--json", "--csv", "1", "1", "1"}, "--json and --csv exclude each other"},
+    {"JsonWithYearly", {"--json", "--yearly", "1", "1", "1"}, "--json already holds the yearly totals"},
+    {"RowsWithoutBatch", {"--rows", "1", "1", "1"}, "--rows goes with --batch"},
+    {"BatchWithoutFile", {"--batch"}, "--batch needs a file, or - for standard input"},
+    {"BatchWithValues", {"--batch", "-", "1", "1", "1"}, "give no values"},
+    {"BatchWithAnEntryOption", {"--annually", "--batch", "-"}, "go on the lines of the batch"},
+    {"BatchWithYearly", {"--yearly", "--batch", "-"}, "--yearly does not go with --batch"},
+    {"BatchRowsAsCsv", {"--rows", "--csv", "--batch", "-"}, "--rows goes with JSON Lines"},
 };
 
 class ScheduleCliUsage : public ::testing::TestWithParam<UsageCase> {};
@@ -284,7 +213,9 @@ struct StartRangeCase {
     bool annually;
     int status;
 };
-void PrintTo(const StartRangeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartRangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Ten years from each start: the last payment falls in the start year + 9
 // (annually) or, monthly, in the month before the start ten years on.
@@ -328,7 +259,9 @@ struct PlacementCase {
     std::vector<std::string> arguments;
     std::vector<std::string> optionsFirst;  // the same command line, options before the values
 };
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // As with GNU tools, options may stand anywhere among the values.
 const PlacementCase kPlacements[] = {
@@ -365,7 +298,9 @@ struct AboutCase {
     std::vector<std::string> arguments;
     const char* firstLine;
 };
-void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AboutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const char* const kUsageLine = "Usage: quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST";
 const char* const kVersionLine = "quillaro-schedule " QUILLARO_VERSION;
@@ -476,7 +411,6 @@ TEST_P(ScheduleCliAbbreviations, AcceptTheUnambiguousAndRefuseTheRest) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScheduleCliAbbreviations, ::testing::ValuesIn(kAbbreviations),
                          [](const auto& info) { return std::string(info.param.name); });
 
-
 // --help and --version are answered at once, wherever they stand, and what
 // follows them is not read.
 const AboutCase kAbout[] = {
@@ -515,7 +449,8 @@ TEST(ScheduleCli, HelpNamesEveryOptionAndExitStatus) {
             if (line.starts_with(start)) return true;
         return false;
     };
-    for (const char* option : {"--annually", "--start YYYY-MM", "--csv", "--help", "--version", "-- "})
+    for (const char* option : {"--annually", "--start YYYY-MM", "--csv", "--yearly", "--json", "--batch FILE", "--rows",
+                               "--help", "--version", "-- "})
         EXPECT_TRUE(hasLineStarting(std::string("  ") + option)) << option;
     EXPECT_TRUE(hasLineStarting("Exit status:"));
     for (const char* status : {"  0  ", "  1  ", "  2  "}) EXPECT_TRUE(hasLineStarting(status)) << status;

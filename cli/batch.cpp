@@ -1,0 +1,246 @@
+#include "batch.hpp"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "json.hpp"
+#include "loan.hpp"
+#include "texts.hpp"
+#include "writers.hpp"
+
+namespace quillaro::cli {
+
+namespace {
+
+// Reads lines through a fixed buffer, so that a line without end cannot make
+// it grow.
+class LineReader {
+public:
+    enum class Status { Line, TooLong, End, Failed };
+
+    explicit LineReader(std::FILE* input) : input_(input) {}
+
+    // The next line without its line end; a line of more than
+    // kMaxBatchLineBytes is skipped to its end and reported TooLong.
+    Status Next(std::string& line) {
+        line.clear();
+        bool tooLong = false;
+        for (;;) {
+            if (next_ == filled_ && !Refill()) {
+                if (std::ferror(input_)) return Status::Failed;
+                if (line.empty() && !tooLong && !midLine_) return Status::End;
+                midLine_ = false;
+                return tooLong ? Status::TooLong : Status::Line;
+            }
+            midLine_ = true;
+            const char* const start = buffer_.data() + next_;
+            const std::size_t available = filled_ - next_;
+            const void* const found = std::memchr(start, '\n', available);
+            const std::size_t taken =
+                found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : available;
+            if (!tooLong) {
+                if (line.size() + taken > kMaxBatchLineBytes) {
+                    tooLong = true;
+                    line.clear();
+                } else {
+                    line.append(start, taken);
+                }
+            }
+            next_ += taken;
+            if (found != nullptr) {
+                ++next_;
+                midLine_ = false;
+                if (!line.empty() && line.back() == '\r') line.pop_back();  // a file from Windows
+                return tooLong ? Status::TooLong : Status::Line;
+            }
+        }
+    }
+
+private:
+    bool Refill() {
+        next_ = 0;
+        filled_ = std::fread(buffer_.data(), 1, buffer_.size(), input_);
+        return filled_ > 0;
+    }
+
+    std::FILE* input_;
+    std::array<char, 1 << 16> buffer_{};
+    std::size_t next_ = 0;
+    std::size_t filled_ = 0;
+    bool midLine_ = false;
+};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Blank, or a comment.
+bool IsSkipped(std::string_view line) {
+    for (const char c : line) {
+        if (IsBlank(c)) continue;
+        return c == '#';
+    }
+    return true;
+}
+
+// Splits the line in place at blanks, into an argv for the option reader.
+std::vector<char*> Words(std::string& line) {
+    static char placeholder[] = "line";
+    std::vector<char*> words{placeholder};
+    bool inWord = false;
+    for (char& c : line) {
+        if (IsBlank(c)) {
+            c = '\0';
+            inWord = false;
+        } else if (!inWord) {
+            words.push_back(&c);
+            inWord = true;
+        }
+    }
+    words.push_back(nullptr);
+    return words;
+}
+
+std::string_view FieldName(LoanField field) {
+    switch (field) {
+        case LoanField::Amount:
+            return "amount";
+        case LoanField::Length:
+            return "length";
+        case LoanField::Interest:
+            return "interest";
+    }
+    return "";
+}
+
+constexpr std::array<std::string_view, 13> kCsvHeadings = {
+    "Line",           "Amount",          "Years",         "Interest",           "Periodicity", "Start",
+    "Total Interest", "Total Principal", "Total Periods", "Payment Per Period", "Loan Start",  "Pay-off Date",
+    "Error"};
+
+void AppendCsvRecord(std::string& out, const std::array<std::string_view, kCsvHeadings.size()>& fields) {
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        if (index > 0) out += ',';
+        AppendCsvField(out, fields[index]);
+    }
+    out += "\r\n";
+}
+
+class RecordWriter {
+public:
+    RecordWriter(std::FILE* output, BatchForm form, const LocaleFormats& formats)
+        : output_(output), form_(form), formats_(formats) {
+        pending_.reserve(kFlushBytes + kMaxBatchLineBytes);
+        if (form_ == BatchForm::CsvSummaries) AppendCsvRecord(pending_, kCsvHeadings);
+    }
+
+    void Computed(long long lineNumber, const ComputedLoan& loan) {
+        const std::string number = std::to_string(lineNumber);
+        if (form_ == BatchForm::CsvSummaries) {
+            const auto values = ScheduleSummaryValueTexts(loan.Schedule, formats_);
+            const std::string years = FormatIntegerText(loan.Terms.LengthYears);
+            const std::string interest = FormatIntegerText(loan.Terms.InterestPercent);
+            const std::string start = FormatYearMonth(loan.Terms.StartCalendarYear, loan.Terms.StartCalendarMonth);
+            AppendCsvRecord(
+                pending_, {number, loan.Entry.AmountText, years, interest, PeriodicityName(loan.Terms.PaymentsPerYear),
+                           start, values[0], values[1], values[2], values[3], values[4], values[5], ""});
+            return;
+        }
+        pending_ += "{\"line\":";
+        pending_ += number;
+        pending_ += ',';
+        AppendScheduleJsonMembers(
+            pending_, loan.Entry, loan.Terms, loan.Schedule, formats_,
+            form_ == BatchForm::JsonWithRows ? JsonParts::SummaryRowsAndYears : JsonParts::Summary);
+        pending_ += "}\n";
+    }
+
+    void Rejected(long long lineNumber, std::string_view reason, std::optional<LoanField> field) {
+        const std::string number = std::to_string(lineNumber);
+        if (form_ == BatchForm::CsvSummaries) {
+            AppendCsvRecord(pending_, {number, "", "", "", "", "", "", "", "", "", "", "", reason});
+            return;
+        }
+        pending_ += "{\"line\":";
+        pending_ += number;
+        pending_ += ",\"error\":";
+        AppendJsonString(pending_, reason);
+        if (field) {
+            pending_ += ",\"field\":";
+            AppendJsonString(pending_, FieldName(*field));
+        }
+        pending_ += "}\n";
+    }
+
+    // False when the output cannot take what was written.
+    bool FlushIfFull() { return pending_.size() < kFlushBytes || Flush(); }
+
+    bool Flush() {
+        const bool written = std::fwrite(pending_.data(), 1, pending_.size(), output_) == pending_.size();
+        pending_.clear();
+        return written;
+    }
+
+private:
+    static constexpr std::size_t kFlushBytes = 1 << 16;
+
+    std::FILE* output_;
+    BatchForm form_;
+    const LocaleFormats& formats_;
+    std::string pending_;
+};
+
+}  // namespace
+
+BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchForm form, StartMonth defaultStart,
+                      const LocaleFormats& formats) {
+    BatchOutcome outcome;
+    LineReader reader(input);
+    RecordWriter writer(output, form, formats);
+    std::string line;
+    for (long long lineNumber = 1;; ++lineNumber) {
+        const LineReader::Status status = reader.Next(line);
+        if (status == LineReader::Status::End) break;
+        if (status == LineReader::Status::Failed) {
+            outcome.Failure = "could not read the batch input";
+            break;
+        }
+        if (status == LineReader::Status::TooLong) {
+            outcome.AnyRejected = true;
+            writer.Rejected(lineNumber, "the line is longer than " + std::to_string(kMaxBatchLineBytes) + " bytes",
+                            std::nullopt);
+        } else if (line.find('\0') != std::string::npos) {
+            // A C string would end there and drop the rest of the line.
+            outcome.AnyRejected = true;
+            writer.Rejected(lineNumber, "the line holds a NUL character", std::nullopt);
+        } else if (!IsSkipped(line)) {
+            std::vector<char*> words = Words(line);
+            const auto parsed = ParseArguments(static_cast<int>(words.size() - 1), words.data(), Grammar::BatchLine);
+            if (const auto* error = std::get_if<UsageError>(&parsed)) {
+                outcome.AnyRejected = true;
+                writer.Rejected(lineNumber, error->Message, std::nullopt);
+            } else {
+                const Options& options = std::get<Options>(parsed);
+                const auto loan = ComputeLoan(options.Values, options.Annually, options.Start.value_or(defaultStart),
+                                              formats.DecimalMark);
+                if (const auto* refusal = std::get_if<Refusal>(&loan)) {
+                    outcome.AnyRejected = true;
+                    writer.Rejected(lineNumber, refusal->Message, refusal->Field);
+                } else {
+                    writer.Computed(lineNumber, std::get<ComputedLoan>(loan));
+                }
+            }
+        }
+        if (!writer.FlushIfFull()) {
+            outcome.Failure = "could not write the output";
+            return outcome;
+        }
+    }
+    if (!writer.Flush() || std::fflush(output) != 0) outcome.Failure = "could not write the output";
+    return outcome;
+}
+
+}  // namespace quillaro::cli

@@ -1,0 +1,163 @@
+#include "command_line.hpp"
+
+#include <getopt.h>
+
+#include <charconv>
+#include <ctime>
+#include <string_view>
+#include <system_error>
+
+#include "calendar.hpp"
+
+namespace quillaro::cli {
+
+namespace {
+
+bool IsDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// "YYYY-MM": a year of one or more digits and a month 1 to 12 of one or two.
+// Years too large to hold are kept as one past the last year, which is
+// refused later with the range message rather than as malformed.
+std::optional<StartMonth> ParseStart(std::string_view text) {
+    const auto dash = text.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view yearText = text.substr(0, dash);
+    const std::string_view monthText = text.substr(dash + 1);
+    if (!IsDigits(yearText) || !IsDigits(monthText) || monthText.size() > 2) return std::nullopt;
+    StartMonth start{0, 0};
+    const auto yearResult = std::from_chars(yearText.data(), yearText.data() + yearText.size(), start.Year);
+    if (yearResult.ec == std::errc::result_out_of_range) start.Year = kLastYear + 1;
+    std::from_chars(monthText.data(), monthText.data() + monthText.size(), start.Month);
+    if (start.Month < 1 || start.Month > kMonthsPerYear) return std::nullopt;
+    return start;
+}
+
+// Codes above any character, so that no short option can stand for them.
+enum class OptionCode : int { Annually = 256, Csv, Start, Help, Version, Yearly, Json, Batch, Rows };
+
+constexpr int Code(OptionCode code) {
+    return static_cast<int>(code);
+}
+
+const option kArgumentOptions[] = {
+    {"annually", no_argument, nullptr, Code(OptionCode::Annually)},
+    {"csv", no_argument, nullptr, Code(OptionCode::Csv)},
+    {"start", required_argument, nullptr, Code(OptionCode::Start)},
+    {"help", no_argument, nullptr, Code(OptionCode::Help)},
+    {"version", no_argument, nullptr, Code(OptionCode::Version)},
+    {"yearly", no_argument, nullptr, Code(OptionCode::Yearly)},
+    {"json", no_argument, nullptr, Code(OptionCode::Json)},
+    {"batch", required_argument, nullptr, Code(OptionCode::Batch)},
+    {"rows", no_argument, nullptr, Code(OptionCode::Rows)},
+    {nullptr, 0, nullptr, 0},
+};
+
+// A batch line states one entry: what the window's entry group holds.
+const option kBatchLineOptions[] = {
+    {"annually", no_argument, nullptr, Code(OptionCode::Annually)},
+    {"start", required_argument, nullptr, Code(OptionCode::Start)},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "-": getopt_long hands back each value in its place (code 1) instead of
+// permuting argv, so options may stand anywhere among the values whatever
+// POSIXLY_CORRECT says, and the argument that failed is the one it was
+// looking at. ":": a missing argument is told apart from an unknown option.
+// No short options: "-0" and "-1" are malformed, as amounts need "--".
+constexpr char kShortOptions[] = "-:";
+
+// Options that ask for two things at once, or for something only another
+// option gives.
+std::optional<UsageError> Conflict(const Options& options) {
+    if (options.Json && options.Csv) return UsageError{"--json and --csv exclude each other"};
+    if (options.Json && options.Yearly) return UsageError{"--json already holds the yearly totals; leave out --yearly"};
+    if (!options.BatchInput) {
+        if (options.Rows) return UsageError{"--rows goes with --batch"};
+        return std::nullopt;
+    }
+    if (options.Yearly) return UsageError{"--yearly does not go with --batch; --rows adds the yearly totals"};
+    if (options.Rows && options.Csv) return UsageError{"--rows goes with JSON Lines, not with --csv"};
+    if (options.Annually || options.Start)
+        return UsageError{"--annually and --start go on the lines of the batch, not before --batch"};
+    if (!options.Values.empty()) return UsageError{"--batch reads the entries from its file; give no values"};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar grammar) {
+    Options options;
+    const option* const table = grammar == Grammar::Arguments ? kArgumentOptions : kBatchLineOptions;
+    opterr = 0;  // the messages are the program's own
+    optind = 0;  // glibc starts a fresh scan
+    for (;;) {
+        const int looking = optind == 0 ? 1 : optind;
+        const int code = getopt_long(argc, argv, kShortOptions, table, nullptr);
+        if (code == -1) break;
+        switch (code) {
+            case 1:
+                options.Values.emplace_back(optarg);
+                break;
+            case Code(OptionCode::Annually):
+                options.Annually = true;
+                break;
+            case Code(OptionCode::Csv):
+                options.Csv = true;
+                break;
+            case Code(OptionCode::Yearly):
+                options.Yearly = true;
+                break;
+            case Code(OptionCode::Json):
+                options.Json = true;
+                break;
+            case Code(OptionCode::Rows):
+                options.Rows = true;
+                break;
+            case Code(OptionCode::Batch):
+                options.BatchInput = optarg;
+                break;
+            case Code(OptionCode::Start):
+                options.Start = ParseStart(optarg);
+                if (!options.Start)
+                    return UsageError{"--start wants a month YYYY-MM (month 01 to 12), not '" + std::string(optarg) +
+                                      "'"};
+                break;
+            // Answered at once, as GNU tools do: what follows is not read.
+            case Code(OptionCode::Help):
+                options.Asked = Request::Help;
+                return options;
+            case Code(OptionCode::Version):
+                options.Asked = Request::Version;
+                return options;
+            case ':':
+                if (argv[looking] != nullptr && std::string_view(argv[looking]).starts_with("--b"))
+                    return UsageError{"--batch needs a file, or - for standard input"};
+                return UsageError{"--start needs a month, YYYY-MM"};
+            default:
+                // An unknown option, an ambiguous abbreviation, or a value
+                // given to an option that takes none.
+                return UsageError{"unknown option '" + std::string(argv[looking]) +
+                                  "' (put -- before a negative amount)"};
+        }
+    }
+    // What follows "--" is values, whatever it looks like.
+    for (int index = optind; index < argc; ++index) options.Values.emplace_back(argv[index]);
+    if (const auto conflict = Conflict(options)) return *conflict;
+    if (!options.BatchInput && options.Values.size() != 3)
+        return UsageError{"expected three values, AMOUNT YEARS INTEREST, got " + std::to_string(options.Values.size())};
+    return options;
+}
+
+StartMonth CurrentMonth() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return StartMonth{local.tm_year + 1900L, local.tm_mon + 1};
+}
+
+}  // namespace quillaro::cli
