@@ -24,6 +24,8 @@ packages=(
   xvfb openbox x11-utils
   # reading back the exported PDF report in the tests
   poppler-utils
+  # reading quillaro-schedule --json back as JSON readers do, in its tests
+  python3
   qt6-l10n-tools qt6-translations-l10n  # the languages: lupdate, lrelease and Qt's own catalogues
   # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
   clang "libclang-rt-dev|libclang-rt-14-dev|libclang-common-14-dev"
