@@ -33,7 +33,7 @@ public:
                 if (std::ferror(input_)) return Status::Failed;
                 if (line.empty() && !tooLong && !midLine_) return Status::End;
                 midLine_ = false;
-                return tooLong ? Status::TooLong : Status::Line;
+                return Ended(line, tooLong);
             }
             midLine_ = true;
             const char* const start = buffer_.data() + next_;
@@ -53,13 +53,17 @@ public:
             if (found != nullptr) {
                 ++next_;
                 midLine_ = false;
-                if (!line.empty() && line.back() == '\r') line.pop_back();  // a file from Windows
-                return tooLong ? Status::TooLong : Status::Line;
+                return Ended(line, tooLong);
             }
         }
     }
 
 private:
+    static Status Ended(std::string& line, bool tooLong) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // a file from Windows
+        return tooLong ? Status::TooLong : Status::Line;
+    }
+
     bool Refill() {
         next_ = 0;
         filled_ = std::fread(buffer_.data(), 1, buffer_.size(), input_);
@@ -212,7 +216,7 @@ BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchForm form, Start
             outcome.AnyRejected = true;
             writer.Rejected(lineNumber, "the line is longer than " + std::to_string(kMaxBatchLineBytes) + " bytes",
                             std::nullopt);
-        } else if (line.find('\0') != std::string::npos) {
+        } else if (line.find('\0') != std::string::npos && !IsSkipped(line)) {
             // A C string would end there and drop the rest of the line.
             outcome.AnyRejected = true;
             writer.Rejected(lineNumber, "the line holds a NUL character", std::nullopt);

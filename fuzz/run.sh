@@ -13,7 +13,7 @@ cmake --build "$build" --parallel "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in integer_text currency_text float_text validate_entry money_text; do
+for target in integer_text currency_text float_text validate_entry money_text batch_input; do
   # New inputs go to a scratch directory; the corpus in the repository
   # stays as committed.
   scratch="$build/corpus/$target"

@@ -16,7 +16,7 @@ using quillaro::testing::Streams;
 using quillaro::testing::TemporaryFile;
 
 // Good, rejected, blank and comment lines; a line from Windows; a last line
-// without its line end.
+// without its line end, from Windows too.
 const char* const kMixedInput =
     "150000 10 7 --start 2024-01\n"
     "\n"
@@ -28,7 +28,7 @@ const char* const kMixedInput =
     "\t \n"
     "150000 10\n"
     "150000 10 7 --csv\n"
-    "1000 1 5 --start 2024-01";
+    "1000 1 5 --start 2024-01\r";
 
 const std::vector<std::string> kMixedRecords = {
     R"({"line":1,"entry":{"amount":150000,"amountText":"150000","years":10,"interest":7,"periodicity":"monthly","start":"2024-01"},"summary":{"totalInterest":58995.26259352334,"totalInterestText":"$58,995.26","totalPrincipal":150000,"totalPrincipalText":"$150,000.00","totalPeriods":120,"paymentPerPeriod":1741.6271882793608,"paymentPerPeriodText":"$1,741.63","loanStart":"2024-01","loanStartText":"Jan, 2024","payOffDate":"2033-12","payOffDateText":"Dec, 2033"}})",
