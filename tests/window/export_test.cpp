@@ -202,8 +202,9 @@ TEST_F(Export, CommandsCarryScreenReaderNamesLikeCopy) {
             EXPECT_FALSE(item->state().disabled) << item->text(QAccessible::Name).toStdString();
         }
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QStringLiteral("Save As…"),
-                                  QStringLiteral("Export PDF…"), QStringLiteral("Print…")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QStringLiteral("Save As…"),
+                           QStringLiteral("Export PDF…"), QStringLiteral("Print…"), QStringLiteral("Yearly Totals…")}));
 }
 
 struct CsvCase {
