@@ -155,6 +155,11 @@
         <extracomment>The report&apos;s heading, and the title of the PDF file and of the print job.</extracomment>
         <translation>Cuadro de amortización</translation>
     </message>
+    <message>
+        <source>Yearly totals</source>
+        <extracomment>The title of the report&apos;s table of what was paid in each calendar year.</extracomment>
+        <translation>Totales anuales</translation>
+    </message>
 </context>
 <context>
     <name>quillaro::MainWindow</name>

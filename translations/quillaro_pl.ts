@@ -156,6 +156,11 @@
         <extracomment>The report&apos;s heading, and the title of the PDF file and of the print job.</extracomment>
         <translation>Harmonogram spłat</translation>
     </message>
+    <message>
+        <source>Yearly totals</source>
+        <extracomment>The title of the report&apos;s table of what was paid in each calendar year.</extracomment>
+        <translation>Sumy roczne</translation>
+    </message>
 </context>
 <context>
     <name>quillaro::MainWindow</name>

@@ -155,6 +155,11 @@
         <extracomment>The report&apos;s heading, and the title of the PDF file and of the print job.</extracomment>
         <translation>Tabela de amortização</translation>
     </message>
+    <message>
+        <source>Yearly totals</source>
+        <extracomment>The title of the report&apos;s table of what was paid in each calendar year.</extracomment>
+        <translation>Totais anuais</translation>
+    </message>
 </context>
 <context>
     <name>quillaro::MainWindow</name>

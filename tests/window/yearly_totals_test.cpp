@@ -11,13 +11,18 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <string>
 
 #include "main_window.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
+#include "schedule_export.hpp"
 #include "schedule_grid.hpp"
 #include "window_fixture.hpp"
 #include "yearly_totals_dialog.hpp"
@@ -347,6 +352,47 @@ TEST_F(YearlyTotals, DialogAndTableHaveNamesForScreenReaders) {
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->rowCount(), 11);
     EXPECT_EQ(cells->columnCount(), 5);
+}
+
+// The exported report of the reference entry: its first page holds the
+// chart, then the yearly table with the dialog's very texts, then the rows.
+TEST_F(YearlyTotals, ReportHoldsTheYearsAfterTheChartAndBeforeTheRows) {
+    const ScopedRegionalSettings region("en_US.UTF-8");
+    CalculateFromDecember2026();
+    if (HasFatalFailure()) return;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    const SaveFileNameChooser platformChooser = FileNameChooser();
+    FileNameChooser() = [&](QWidget*, const QString&, const QString&, const QString&) { return path; };
+    RightClickTheGrid();
+    QMenu* menu = OpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* exportPdf = MenuItem(*menu, QStringLiteral("Export PDF…"));
+    ASSERT_NE(exportPdf, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exportPdf).center());
+    FileNameChooser() = platformChooser;
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                     QStringLiteral("1"), path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty()) lines << line.simplified();
+    const qsizetype legend = lines.indexOf(QRegularExpression(QStringLiteral("Remaining balance .*")));
+    const qsizetype title = lines.indexOf(QStringLiteral("Yearly totals"));
+    ASSERT_GE(legend, 0);
+    ASSERT_GT(title, legend);
+    // The title, the headings, the eleven years, then the rows' headings.
+    ASSERT_GE(lines.size(), title + 14);
+    const QStringList table = lines.mid(title + 1, 13);
+    std::string expected = kHeadings + "\n" + kReferenceRows + "\n" +
+                           "Period\tInterest Paid\tPrincipal Paid\tRemaining Balance\tPayment Date";
+    std::replace(expected.begin(), expected.end(), '\t', ' ');
+    EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), expected);
 }
 
 }  // namespace
