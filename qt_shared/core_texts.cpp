@@ -4,6 +4,7 @@
 #include <string>
 
 #include "texts.hpp"
+#include "yearly_totals.hpp"
 
 namespace quillaro {
 
@@ -18,6 +19,12 @@ constexpr char kContext[] = "CoreTexts";
     QT_TRANSLATE_NOOP("CoreTexts", "Principal Paid"),
     QT_TRANSLATE_NOOP("CoreTexts", "Remaining Balance"),
     QT_TRANSLATE_NOOP("CoreTexts", "Payment Date"),
+    //: Yearly totals heading: the calendar year of the row.
+    QT_TRANSLATE_NOOP("CoreTexts", "Year"),
+    //: Yearly totals heading: how many payments fall in the year.
+    QT_TRANSLATE_NOOP("CoreTexts", "Payments"),
+    //: Yearly totals heading: the balance that remains after the year's last payment.
+    QT_TRANSLATE_NOOP("CoreTexts", "Balance at Year End"),
     QT_TRANSLATE_NOOP("CoreTexts", "Loan amount is not valid."),
     QT_TRANSLATE_NOOP("CoreTexts", "Loan length is not valid."),
     QT_TRANSLATE_NOOP("CoreTexts", "Annual interest is not valid."),
@@ -48,6 +55,10 @@ QString FromUtf8(std::string_view text) {
 
 QString ColumnHeadingText(ScheduleColumn column) {
     return Translated(ScheduleColumnHeading(column));
+}
+
+QString YearlyColumnHeadingText(YearlyColumn column) {
+    return Translated(YearlyColumnHeading(column));
 }
 
 QString CoreMessageText(std::string_view message) {

@@ -9,11 +9,16 @@
 #include <string_view>
 
 #include "texts.hpp"
+#include "yearly_totals.hpp"
 
 namespace quillaro {
 
 // A grid column's heading ("Period", "Interest Paid", ...).
 QString ColumnHeadingText(ScheduleColumn column);
+
+// A yearly totals column's heading ("Year", "Payments", "Interest Paid",
+// ...); the two amounts paid share the grid's translations.
+QString YearlyColumnHeadingText(YearlyColumn column);
 
 // A message that the core gives for a rejected entry, such as "Loan amount
 // is not valid."; a text that no catalogue holds is shown as it is.

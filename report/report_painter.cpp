@@ -12,12 +12,15 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core_texts.hpp"
 #include "faces.hpp"
 #include "report_figures.hpp"
 #include "texts.hpp"
 #include "utf8_text.hpp"
+#include "yearly_totals.hpp"
 
 namespace quillaro {
 
@@ -39,13 +42,18 @@ constexpr qreal kDateLabelHeight = 14;
 constexpr qreal kPanelGap = 18;
 constexpr qreal kBalancePanelShare = 0.55;
 constexpr qreal kTableGap = 18;
+constexpr qreal kSectionTitleHeight = 16;
 constexpr qreal kHeadingHeight = 16;
 constexpr qreal kRowHeight = 12.5;
 constexpr qreal kFooterHeight = 16;
 constexpr qreal kCellPadding = 6;
 constexpr qreal kSwatchSize = 8;
 // Shares of the width for Period, the three amounts and the payment date.
-constexpr qreal kColumnShares[kScheduleColumnCount] = {0.10, 0.22, 0.22, 0.24, 0.22};
+constexpr std::array<qreal, kScheduleColumnCount> kColumnShares = {0.10, 0.22, 0.22, 0.24, 0.22};
+// And for the year, the count of payments and the three amounts.
+constexpr std::array<qreal, kYearlyColumnCount> kYearlyColumnShares = {0.12, 0.14, 0.24, 0.24, 0.26};
+// Both tables are drawn by the same code, five texts to a row.
+static_assert(std::is_same_v<YearlyCellTexts, ScheduleCellTexts>);
 
 // Shades that stay apart when printed in black and white.
 const QColor kBalanceFill(0xd9, 0xd9, 0xd9);
@@ -278,34 +286,64 @@ void PaintChart(ReportCanvas& canvas, const ShownSchedule& shown, const ReportFi
     }
 }
 
+// A table of the report: its headings, its rows, the share of the width
+// that each column takes, and which columns stand at the left (months and
+// years) rather than at the right (numbers).
+struct ReportTable {
+    std::array<QString, kScheduleColumnCount> Headings;
+    const std::vector<ScheduleCellTexts>& Rows;
+    std::array<qreal, kScheduleColumnCount> Shares;
+    std::array<bool, kScheduleColumnCount> LeftAligned;
+};
+
+ReportTable ScheduleTable(const ShownSchedule& shown) {
+    ReportTable table{{}, shown.Texts.Rows, kColumnShares, {}};
+    for (int column = 0; column < kScheduleColumnCount; ++column) {
+        const auto scheduleColumn = static_cast<ScheduleColumn>(column);
+        table.Headings[static_cast<std::size_t>(column)] = ColumnHeadingText(scheduleColumn);
+        table.LeftAligned[static_cast<std::size_t>(column)] = scheduleColumn == ScheduleColumn::PaymentDate;
+    }
+    return table;
+}
+
+ReportTable YearlyTable(const std::vector<YearlyCellTexts>& rows) {
+    ReportTable table{{}, rows, kYearlyColumnShares, {}};
+    for (int column = 0; column < kYearlyColumnCount; ++column) {
+        const auto yearlyColumn = static_cast<YearlyColumn>(column);
+        table.Headings[static_cast<std::size_t>(column)] = YearlyColumnHeadingText(yearlyColumn);
+        table.LeftAligned[static_cast<std::size_t>(column)] = yearlyColumn == YearlyColumn::Year;
+    }
+    return table;
+}
+
 struct TableColumns {
     qreal Left[kScheduleColumnCount];
     qreal Right[kScheduleColumnCount];
 };
 
-TableColumns ColumnsOf(qreal width) {
+TableColumns ColumnsOf(const ReportTable& table, qreal width) {
     TableColumns columns{};
     qreal left = 0;
     for (int column = 0; column < kScheduleColumnCount; ++column) {
         columns.Left[column] = left;
-        left += width * kColumnShares[column];
+        left += width * table.Shares[static_cast<std::size_t>(column)];
         columns.Right[column] = left;
     }
     return columns;
 }
 
-// The month texts stand at the left of their column, numbers at the right.
-void DrawCell(QPainter& painter, const QFontMetricsF& metrics, const TableColumns& columns, int column, qreal baseline,
-              const QString& text) {
-    const bool leftAligned = static_cast<ScheduleColumn>(column) == ScheduleColumn::PaymentDate;
-    const qreal x = leftAligned ? columns.Left[column] + 2 * kCellPadding
-                                : columns.Right[column] - kCellPadding - metrics.horizontalAdvance(text);
+// The month and year texts stand at the left of their column, numbers at the right.
+void DrawCell(QPainter& painter, const QFontMetricsF& metrics, const ReportTable& table, const TableColumns& columns,
+              int column, qreal baseline, const QString& text) {
+    const qreal x = table.LeftAligned[static_cast<std::size_t>(column)]
+                        ? columns.Left[column] + 2 * kCellPadding
+                        : columns.Right[column] - kCellPadding - metrics.horizontalAdvance(text);
     painter.drawText(QPointF(x, baseline), text);
 }
 
-void PaintTable(ReportCanvas& canvas, const ShownSchedule& shown, const ReportPageRows& page, qreal top, qreal width) {
+void PaintTable(ReportCanvas& canvas, const ReportTable& table, const ReportPageRows& page, qreal top, qreal width) {
     QPainter& painter = canvas.painter();
-    const TableColumns columns = ColumnsOf(width);
+    const TableColumns columns = ColumnsOf(table, width);
     painter.setPen(Qt::black);
 
     const QFont heading = canvas.Font(kTableSize, true);
@@ -313,8 +351,8 @@ void PaintTable(ReportCanvas& canvas, const ShownSchedule& shown, const ReportPa
     painter.setFont(heading);
     const qreal headingBaseline = top + (kHeadingHeight + headingMetrics.ascent() - headingMetrics.descent()) / 2;
     for (int column = 0; column < kScheduleColumnCount; ++column)
-        DrawCell(painter, headingMetrics, columns, column, headingBaseline,
-                 ColumnHeadingText(static_cast<ScheduleColumn>(column)));
+        DrawCell(painter, headingMetrics, table, columns, column, headingBaseline,
+                 table.Headings[static_cast<std::size_t>(column)]);
     painter.setPen(QPen(Qt::black, 0.6));
     painter.drawLine(QPointF(0, top + kHeadingHeight), QPointF(width, top + kHeadingHeight));
 
@@ -324,11 +362,20 @@ void PaintTable(ReportCanvas& canvas, const ShownSchedule& shown, const ReportPa
     painter.setPen(Qt::black);
     const qreal firstBaseline = top + kHeadingHeight + (kRowHeight + metrics.ascent() - metrics.descent()) / 2;
     for (int row = 0; row < page.RowCount; ++row) {
-        const ScheduleCellTexts& cells = shown.Texts.Rows[static_cast<std::size_t>(page.FirstRow + row)];
+        const ScheduleCellTexts& cells = table.Rows[static_cast<std::size_t>(page.FirstRow + row)];
         const qreal baseline = firstBaseline + row * kRowHeight;
         for (int column = 0; column < kScheduleColumnCount; ++column)
-            DrawCell(painter, metrics, columns, column, baseline, FromUtf8(cells[static_cast<std::size_t>(column)]));
+            DrawCell(painter, metrics, table, columns, column, baseline,
+                     FromUtf8(cells[static_cast<std::size_t>(column)]));
     }
+}
+
+void PaintSectionTitle(ReportCanvas& canvas, const QString& title, qreal top) {
+    QPainter& painter = canvas.painter();
+    const QFont font = canvas.Font(kTextSize, true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, top + canvas.Metrics(font).ascent()), title);
 }
 
 void PaintFooter(ReportCanvas& canvas, int pageNumber, int pageCount, const QSizeF& area, qreal footerTop) {
@@ -370,22 +417,48 @@ bool PaintReportPages(const ShownSchedule& shown, const QSizeF& area, QPainter& 
     const auto rowsThatFit = [&layout](qreal top) {
         return static_cast<int>(std::floor((layout.FooterTop - top - layout.HeadingHeight) / layout.RowHeight));
     };
-    const std::vector<ReportPageRows> pages =
-        SplitRowsIntoPages(static_cast<int>(shown.Texts.Rows.size()), rowsThatFit(layout.TableTop), rowsThatFit(0));
-    const int pageCount = static_cast<int>(pages.size());
+    // The yearly totals come first, under their title below the chart, and
+    // the schedule's rows follow on the page where they end. Should the
+    // chart leave no room for a year, the table starts on the next page,
+    // without its title.
+    const std::vector<YearlyCellTexts> yearlyRows = MakeYearlyTotalTexts(shown.YearlyTotals, shown.Formats);
+    const qreal yearlyTop = layout.TableTop + kSectionTitleHeight;
+    std::vector<ReportPageRows> yearlyPages;
+    qreal rowsTop = layout.TableTop;
+    if (!yearlyRows.empty()) {
+        yearlyPages = SplitRowsIntoPages(static_cast<int>(yearlyRows.size()), rowsThatFit(yearlyTop), rowsThatFit(0));
+        const qreal lastTop = yearlyPages.size() == 1 ? yearlyTop : 0;
+        rowsTop = lastTop + layout.HeadingHeight + yearlyPages.back().RowCount * layout.RowHeight + kTableGap;
+    }
+    const std::vector<ReportPageRows> rowPages =
+        SplitRowsIntoPages(static_cast<int>(shown.Texts.Rows.size()), rowsThatFit(rowsTop), rowsThatFit(0));
+    // The rows' first page is the yearly table's last.
+    const int rowsFirstPage = std::max(static_cast<int>(yearlyPages.size()), 1) - 1;
+    const int pageCount = rowsFirstPage + static_cast<int>(rowPages.size());
+
+    const ReportTable yearly = YearlyTable(yearlyRows);
+    const ReportTable schedule = ScheduleTable(shown);
     for (int index = 0; index < pageCount; ++index) {
         if (index > 0 && !nextPage()) return false;
         canvas.BeginPage();
-        qreal tableTop = 0;
         if (index == 0) {
             LocaleFormats formats = shown.Formats;
             const ReportFigures figures = MakeReportFigures(shown.Terms, shown.Schedule, formats);
             PaintHeader(canvas, shown, figures, layout.Header);
             PaintChart(canvas, shown, figures, layout.Chart);
-            tableTop = layout.TableTop;
         }
-        if (pages[static_cast<std::size_t>(index)].RowCount > 0)
-            PaintTable(canvas, shown, pages[static_cast<std::size_t>(index)], tableTop, area.width());
+        if (index < static_cast<int>(yearlyPages.size()) && yearlyPages[static_cast<std::size_t>(index)].RowCount > 0) {
+            if (index == 0)
+                //: The title of the report's table of what was paid in each calendar year.
+                PaintSectionTitle(canvas, QCoreApplication::translate("ScheduleReport", "Yearly totals"),
+                                  layout.TableTop);
+            PaintTable(canvas, yearly, yearlyPages[static_cast<std::size_t>(index)], index == 0 ? yearlyTop : 0,
+                       area.width());
+        }
+        const int rowPage = index - rowsFirstPage;
+        if (rowPage >= 0 && rowPages[static_cast<std::size_t>(rowPage)].RowCount > 0)
+            PaintTable(canvas, schedule, rowPages[static_cast<std::size_t>(rowPage)], rowPage == 0 ? rowsTop : 0,
+                       area.width());
         PaintFooter(canvas, index + 1, pageCount, area, layout.FooterTop);
     }
     return true;

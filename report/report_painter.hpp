@@ -1,6 +1,7 @@
 // The printed form of a schedule, one layout for the PDF export and the
-// printer: the title, the entry and the summary, the chart, then the rows
-// under their headings on as many pages as they need, each page numbered.
+// printer: the title, the entry and the summary, the chart, the yearly
+// totals, then the rows, each table under its headings on as many pages as
+// it needs, each page numbered.
 // Everything is laid out in points (1/72 inch) on the page's printable area.
 #pragma once
 
@@ -22,7 +23,7 @@ inline constexpr qreal kReportMarginMillimetres = 15;
 struct ReportPageLayout {
     QRectF Header;   // title, entry and summary
     QRectF Chart;    // both panels with their axis labels and the legend
-    qreal TableTop;  // the headings of the first page's rows
+    qreal TableTop;  // the first table below the chart: the yearly totals' title
     qreal FooterTop;
     qreal HeadingHeight;
     qreal RowHeight;

@@ -65,6 +65,21 @@
         <extracomment>Summary caption; the month of the last payment follows (&quot;Dec, 2033&quot;). Keep the blank at the end.</extracomment>
         <translation>Ultima rata: </translation>
     </message>
+    <message>
+        <source>Year</source>
+        <extracomment>Yearly totals heading: the calendar year of the row.</extracomment>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <extracomment>Yearly totals heading: how many payments fall in the year.</extracomment>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Balance at Year End</source>
+        <extracomment>Yearly totals heading: the balance that remains after the year&apos;s last payment.</extracomment>
+        <translation>Debito residuo a fine anno</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -139,6 +154,11 @@
         <source>Amortization schedule</source>
         <extracomment>The report&apos;s heading, and the title of the PDF file and of the print job.</extracomment>
         <translation>Piano di ammortamento</translation>
+    </message>
+    <message>
+        <source>Yearly totals</source>
+        <extracomment>The title of the report&apos;s table of what was paid in each calendar year.</extracomment>
+        <translation>Totali annuali</translation>
     </message>
 </context>
 <context>
@@ -335,6 +355,32 @@
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::YearlyTotalsCommand</name>
+    <message>
+        <source>Yearly Totals…</source>
+        <extracomment>The grid&apos;s context menu item that opens the yearly totals; keep the ellipsis.</extracomment>
+        <translation>Totali annuali…</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::YearlyTotalsDialog</name>
+    <message>
+        <source>Yearly Totals</source>
+        <extracomment>The yearly totals dialog&apos;s title.</extracomment>
+        <translation>Totali annuali</translation>
+    </message>
+    <message>
+        <source>Totals by calendar year</source>
+        <extracomment>The yearly totals table&apos;s name for screen readers.</extracomment>
+        <translation>Totali per anno solare</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the yearly totals dialog.</extracomment>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "accessibility.hpp"
 #include "computation.hpp"
@@ -30,6 +31,8 @@
 #include "shown_schedule.hpp"
 #include "texts.hpp"
 #include "utf8_text.hpp"
+#include "yearly_totals.hpp"
+#include "yearly_totals_dialog.hpp"
 
 namespace quillaro {
 
@@ -188,6 +191,8 @@ void MainWindow::buildGrid() {
     }
     export_ = new ScheduleExport(this);
     scheduleGrid_->addMenuCommands(export_->actions());
+    yearlyTotals_ = new YearlyTotalsCommand(this);
+    scheduleGrid_->addMenuCommands({yearlyTotals_->action()});
 }
 
 void MainWindow::buildSummary() {
@@ -277,9 +282,10 @@ void MainWindow::calculate() {
         const LoanTerms& terms = std::get<LoanTerms>(validated);
         AmortizationSchedule schedule = ComputeSchedule(terms);
         ScheduleTexts texts = MakeScheduleTexts(schedule, formats);
+        std::vector<YearlyTotal> yearlyTotals = ComputeYearlyTotals(schedule);
         // The grid shows the very rows that the export commands keep.
         const auto shown = std::make_shared<const ShownSchedule>(
-            ShownSchedule{entry, terms, std::move(schedule), std::move(texts), formats});
+            ShownSchedule{entry, terms, std::move(schedule), std::move(texts), formats, std::move(yearlyTotals)});
 
         scheduleGrid_->cells().replaceRows(
             std::shared_ptr<const std::vector<ScheduleCellTexts>>(shown, &shown->Texts.Rows));
@@ -289,6 +295,7 @@ void MainWindow::calculate() {
         for (std::size_t line = 0; line < summary.size(); ++line)
             summaryLines[line]->setText(SummaryLineText(line, summary[line]));
         export_->setSchedule(shown);
+        yearlyTotals_->setSchedule(shown);
     } catch (...) {
         ShowMessage(tr("Program Error"));
     }

@@ -18,6 +18,7 @@ class AutoSizeLabel;
 class LinkLabel;
 class ScheduleExport;
 class ScheduleGrid;
+class YearlyTotalsCommand;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -70,6 +71,8 @@ private:
     AutoSizeLabel* payOffLine_ = nullptr;
     // Save As, Export PDF and Print of the schedule on display.
     ScheduleExport* export_ = nullptr;
+    // Yearly Totals, of the same schedule.
+    YearlyTotalsCommand* yearlyTotals_ = nullptr;
 };
 
 }  // namespace quillaro

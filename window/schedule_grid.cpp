@@ -15,18 +15,22 @@ namespace quillaro {
 
 namespace {
 
-void DrawCellText(QPainter* painter, const QRect& cell, const QString& text) {
+void DrawCellText(QPainter* painter, const QRect& cell, const QString& text, Qt::Alignment alignment) {
+    const Qt::Alignment horizontal = alignment & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+    const int rightInset = horizontal == Qt::AlignRight ? kCellTextInset : 0;
     painter->save();
     painter->setClipRect(cell);
-    painter->drawText(cell.adjusted(kCellTextInset, kCellTextInset, 0, 0),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter->drawText(cell.adjusted(kCellTextInset, kCellTextInset, -rightInset, 0),
+                      horizontal | Qt::AlignTop | Qt::TextSingleLine, text);
     painter->restore();
 }
 
 }  // namespace
 
 ScheduleGridModel::ScheduleGridModel(QObject* parent)
-    : QAbstractTableModel(parent), rows_(std::make_shared<const std::vector<ScheduleCellTexts>>(kInitialRowCount)) {}
+    : QAbstractTableModel(parent), rows_(std::make_shared<const std::vector<ScheduleCellTexts>>(kInitialRowCount)) {
+    alignments_.fill(Qt::AlignLeft);
+}
 
 int ScheduleGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_->size());
@@ -37,14 +41,17 @@ int ScheduleGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) return {};
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    if (role == Qt::TextAlignmentRole) return static_cast<int>(alignments_[static_cast<std::size_t>(index.column())]);
+    if (role != Qt::DisplayRole) return {};
     const std::string& text = (*rows_)[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QVariant ScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kScheduleColumnCount)
-        return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= kScheduleColumnCount) return {};
+    if (role == Qt::TextAlignmentRole) return static_cast<int>(alignments_[static_cast<std::size_t>(section)]);
+    if (role != Qt::DisplayRole) return {};
     return headings_[static_cast<std::size_t>(section)];
 }
 
@@ -56,6 +63,12 @@ Qt::ItemFlags ScheduleGridModel::flags(const QModelIndex& index) const {
 void ScheduleGridModel::setHeading(int column, const QString& text) {
     headings_.at(static_cast<std::size_t>(column)) = text;
     emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ScheduleGridModel::setAlignment(int column, Qt::Alignment horizontal) {
+    alignments_.at(static_cast<std::size_t>(column)) = horizontal;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    if (!rows_->empty()) emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }
 
 void ScheduleGridModel::replaceRows(std::shared_ptr<const std::vector<ScheduleCellTexts>> rows) {
@@ -83,7 +96,7 @@ void CellTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->save();
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    DrawCellText(painter, cell.rect, text);
+    DrawCellText(painter, cell.rect, text, cell.displayAlignment);
     painter->restore();
 }
 
@@ -117,7 +130,11 @@ void HeadingRow::paintSection(QPainter* painter, const QRect& rect, int logicalI
 
     painter->save();
     painter->setPen(palette().color(QPalette::ButtonText));
-    DrawCellText(painter, rect, model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString());
+    if (model()) {
+        const auto alignment =
+            Qt::Alignment::fromInt(model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        DrawCellText(painter, rect, model()->headerData(logicalIndex, Qt::Horizontal).toString(), alignment);
+    }
     painter->restore();
 }
 

@@ -38,17 +38,22 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void setHeading(int column, const QString& text);
+    // Where a column's texts and its heading stand in their cells: at the
+    // left (Qt::AlignLeft, as every column starts) or at the right
+    // (Qt::AlignRight), so that the digits of amounts line up.
+    void setAlignment(int column, Qt::Alignment horizontal);
     // One reset for the whole schedule: the view rebuilds once, not per row.
     // The rows are shared with the export commands, not copied.
     void replaceRows(std::shared_ptr<const std::vector<ScheduleCellTexts>> rows);
 
 private:
     std::array<QString, kScheduleColumnCount> headings_;
+    std::array<Qt::Alignment, kScheduleColumnCount> alignments_;
     std::shared_ptr<const std::vector<ScheduleCellTexts>> rows_;
 };
 
-// Cell texts start 2 pixels in from the left edge and 2 down from the top,
-// on one line, clipped to the cell.
+// Cell texts start 2 pixels in from the left edge (or end 2 pixels before
+// the right one) and 2 down from the top, on one line, clipped to the cell.
 inline constexpr int kCellTextInset = 2;
 
 class CellTextDelegate : public QStyledItemDelegate {

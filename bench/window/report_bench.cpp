@@ -31,7 +31,7 @@ quillaro::ShownSchedule LargestSchedule() {
     const auto terms = std::get<quillaro::LoanTerms>(quillaro::ValidateLoanEntry(entry, formats.DecimalMark));
     const auto schedule = quillaro::ComputeSchedule(terms);
     quillaro::ScheduleTexts texts = quillaro::MakeScheduleTexts(schedule, formats);
-    return {entry, terms, schedule, std::move(texts), formats};
+    return {entry, terms, schedule, std::move(texts), formats, quillaro::ComputeYearlyTotals(schedule)};
 }
 
 const QPageLayout kA4(QPageSize(QPageSize::A4), QPageLayout::Portrait,

@@ -186,10 +186,11 @@ TEST_F(GridCopy, ContextMenuOffersCopyAndSelectAll) {
         items << action->text();
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
-    // Below a separator, the commands that take the schedule elsewhere.
-    EXPECT_EQ(items,
-              (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QString(), QStringLiteral("Save As…"),
-                           QStringLiteral("Export PDF…"), QStringLiteral("Print…")}));
+    // Below a separator, the commands that take the schedule elsewhere;
+    // below another, its yearly totals.
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QString(),
+                                  QStringLiteral("Save As…"), QStringLiteral("Export PDF…"), QStringLiteral("Print…"),
+                                  QString(), QStringLiteral("Yearly Totals…")}));
 }
 
 TEST_F(GridCopy, ContextMenuCopyTakesTheRangeThatWasRightClicked) {
@@ -215,7 +216,7 @@ TEST_F(GridCopy, ContextMenuCopyIsDisabledWithNothingSelected) {
     QMenu* menu = ContextMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
-    ASSERT_EQ(menu->actions().size(), 6);
+    ASSERT_EQ(menu->actions().size(), 8);
     EXPECT_FALSE(menu->actions()[0]->isEnabled());
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
 

@@ -42,6 +42,7 @@ using testing_support::ScopedRegionalSettings;
 using testing_support::WhenMessageBoxShows;
 
 constexpr qreal kPointsPerMillimetre = 72 / 25.4;
+const QString kYearlyHeadings = QStringLiteral("Year Payments Interest Paid Principal Paid Balance at Year End");
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -202,8 +203,9 @@ TEST_F(Export, CommandsCarryScreenReaderNamesLikeCopy) {
             EXPECT_FALSE(item->state().disabled) << item->text(QAccessible::Name).toStdString();
         }
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QStringLiteral("Save As…"),
-                                  QStringLiteral("Export PDF…"), QStringLiteral("Print…")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QStringLiteral("Save As…"),
+                           QStringLiteral("Export PDF…"), QStringLiteral("Print…"), QStringLiteral("Yearly Totals…")}));
 }
 
 struct CsvCase {
@@ -471,6 +473,9 @@ TEST_P(ExportedPdf, HoldsEveryRowInOrderUnderHeadingsOnEveryPage) {
         for (const QString& line : pages[page].split(QLatin1Char('\n')))
             if (!line.trimmed().isEmpty()) lines << line.simplified();
         const qsizetype heading = lines.indexOf(headings);
+        // The yearly totals come before the rows: the pages that they fill
+        // hold none yet (their own test follows).
+        if (heading < 0 && nextRow == 0 && lines.contains(kYearlyHeadings)) continue;
         ASSERT_GE(heading, 0) << "no headings on page " << page + 1;
         ASSERT_EQ(lines.last(), footer);
         // Everything between the headings and the foot is the next rows.
@@ -486,6 +491,46 @@ TEST_P(ExportedPdf, HoldsEveryRowInOrderUnderHeadingsOnEveryPage) {
 
     const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {answer}));
     EXPECT_TRUE(info.contains(QLatin1String(GetParam().paper))) << info.toStdString();
+}
+
+// The hundred years of the longest schedule: under their title after the
+// chart's legend, a year to a line, the headings again on every page that
+// the table reaches, and the rows' headings only after its last year.
+TEST_P(ExportedPdf, YearlyTotalsStandBetweenTheChartAndTheRows) {
+    const ScopedRegionalSettings region(GetParam().locale);
+    ExportLongestSchedule();
+    if (HasFatalFailure()) return;
+
+    const QStringList pages = PdfPages(answer);
+    const QString rowHeadings = QStringLiteral("Period Interest Paid Principal Paid Remaining Balance Payment Date");
+    const QRegularExpression fullYear(QStringLiteral("^(\\d{4}) 12 \\S+( €)? \\S+( €)? \\S+( €)?$"));
+    int nextYear = 2024;
+    bool rowsReached = false;
+    for (int page = 0; page < pages.size() && !rowsReached; ++page) {
+        QStringList lines;
+        for (const QString& line : pages[page].split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty()) lines << line.simplified();
+        const qsizetype headings = lines.indexOf(kYearlyHeadings);
+        ASSERT_GE(headings, 0) << "no yearly headings on page " << page + 1;
+        if (page == 0) {
+            const qsizetype legend = lines.indexOf(QRegularExpression(QStringLiteral("Remaining balance .*")));
+            ASSERT_GE(legend, 0);
+            EXPECT_EQ(lines.indexOf(QStringLiteral("Yearly totals")), headings - 1);
+            EXPECT_LT(legend, headings - 1);
+        }
+        for (qsizetype line = headings + 1; line + 1 < lines.size(); ++line) {
+            if (lines[line] == rowHeadings) {
+                rowsReached = true;
+                break;
+            }
+            const QRegularExpressionMatch year = fullYear.match(lines[line]);
+            ASSERT_TRUE(year.hasMatch()) << "page " << page + 1 << ": " << lines[line].toStdString();
+            ASSERT_EQ(year.captured(1).toInt(), nextYear) << "page " << page + 1;
+            ++nextYear;
+        }
+    }
+    EXPECT_TRUE(rowsReached);
+    EXPECT_EQ(nextYear, 2124);
 }
 
 // The first page at one pixel per point: the chart's rectangle holds the

@@ -49,7 +49,7 @@ struct LanguageTexts {
     const char* scheduleName;
     const char* paymentCaption;
     const char* headings[kScheduleColumnCount];
-    const char* menu[5];
+    const char* menu[6];
     const char* rejections[3];  // amount, length, interest
     const char* programError;
     const char* reportTitle;
@@ -72,7 +72,7 @@ const LanguageTexts kLanguages[] = {
      "Schedule",
      "Payment Per Period: ",
      {"Period", "Interest Paid", "Principal Paid", "Remaining Balance", "Payment Date"},
-     {"Copy", "Select All", "Save As…", "Export PDF…", "Print…"},
+     {"Copy", "Select All", "Save As…", "Export PDF…", "Print…", "Yearly Totals…"},
      {"Loan amount is not valid.", "Loan length is not valid.", "Annual interest is not valid."},
      "Program Error",
      "Amortization schedule",
@@ -92,7 +92,7 @@ const LanguageTexts kLanguages[] = {
      "Tilgungsplan",
      "Rate je Periode: ",
      {"Periode", "Zinsen", "Tilgung", "Restschuld", "Zahlungsdatum"},
-     {"Kopieren", "Alles auswählen", "Speichern unter…", "Als PDF exportieren…", "Drucken…"},
+     {"Kopieren", "Alles auswählen", "Speichern unter…", "Als PDF exportieren…", "Drucken…", "Jahressummen…"},
      {"Der Kreditbetrag ist ungültig.", "Die Laufzeit ist ungültig.", "Der Jahreszins ist ungültig."},
      "Programmfehler",
      "Tilgungsplan",
@@ -112,7 +112,7 @@ const LanguageTexts kLanguages[] = {
      "Tableau d'amortissement",
      "Échéance : ",
      {"Période", "Intérêts", "Capital remboursé", "Capital restant dû", "Date de paiement"},
-     {"Copier", "Tout sélectionner", "Enregistrer sous…", "Exporter en PDF…", "Imprimer…"},
+     {"Copier", "Tout sélectionner", "Enregistrer sous…", "Exporter en PDF…", "Imprimer…", "Totaux annuels…"},
      {"Le montant du prêt n'est pas valide.", "La durée du prêt n'est pas valide.", "Le taux annuel n'est pas valide."},
      "Erreur du programme",
      "Tableau d'amortissement",
@@ -132,7 +132,7 @@ const LanguageTexts kLanguages[] = {
      "Cuadro de amortización",
      "Cuota por periodo: ",
      {"Periodo", "Intereses", "Amortización", "Saldo pendiente", "Fecha de pago"},
-     {"Copiar", "Seleccionar todo", "Guardar como…", "Exportar a PDF…", "Imprimir…"},
+     {"Copiar", "Seleccionar todo", "Guardar como…", "Exportar a PDF…", "Imprimir…", "Totales anuales…"},
      {"El importe del préstamo no es válido.", "El plazo del préstamo no es válido.", "El interés anual no es válido."},
      "Error del programa",
      "Cuadro de amortización",
@@ -152,7 +152,7 @@ const LanguageTexts kLanguages[] = {
      "Piano di ammortamento",
      "Rata per periodo: ",
      {"Periodo", "Interessi", "Quota capitale", "Debito residuo", "Data pagamento"},
-     {"Copia", "Seleziona tutto", "Salva con nome…", "Esporta in PDF…", "Stampa…"},
+     {"Copia", "Seleziona tutto", "Salva con nome…", "Esporta in PDF…", "Stampa…", "Totali annuali…"},
      {"L'importo del prestito non è valido.", "La durata del prestito non è valida.", "Il tasso annuo non è valido."},
      "Errore del programma",
      "Piano di ammortamento",
@@ -172,7 +172,7 @@ const LanguageTexts kLanguages[] = {
      "Aflossingsschema",
      "Termijnbedrag: ",
      {"Periode", "Rente", "Aflossing", "Restschuld", "Betaaldatum"},
-     {"Kopiëren", "Alles selecteren", "Opslaan als…", "Exporteren als PDF…", "Afdrukken…"},
+     {"Kopiëren", "Alles selecteren", "Opslaan als…", "Exporteren als PDF…", "Afdrukken…", "Jaartotalen…"},
      {"Het leenbedrag is ongeldig.", "De looptijd is ongeldig.", "De jaarrente is ongeldig."},
      "Programmafout",
      "Aflossingsschema",
@@ -192,7 +192,7 @@ const LanguageTexts kLanguages[] = {
      "Harmonogram spłat",
      "Rata za okres: ",
      {"Okres", "Odsetki", "Kapitał", "Do spłaty", "Data płatności"},
-     {"Kopiuj", "Zaznacz wszystko", "Zapisz jako…", "Eksportuj do PDF…", "Drukuj…"},
+     {"Kopiuj", "Zaznacz wszystko", "Zapisz jako…", "Eksportuj do PDF…", "Drukuj…", "Sumy roczne…"},
      {"Kwota kredytu jest nieprawidłowa.", "Okres kredytu jest nieprawidłowy.",
       "Oprocentowanie roczne jest nieprawidłowe."},
      "Błąd programu",
@@ -213,7 +213,7 @@ const LanguageTexts kLanguages[] = {
      "Tabela de amortização",
      "Valor da parcela: ",
      {"Período", "Juros", "Amortização", "Saldo devedor", "Vencimento"},
-     {"Copiar", "Selecionar tudo", "Salvar como…", "Exportar PDF…", "Imprimir…"},
+     {"Copiar", "Selecionar tudo", "Salvar como…", "Exportar PDF…", "Imprimir…", "Totais anuais…"},
      {"O valor do empréstimo não é válido.", "O prazo do empréstimo não é válido.",
       "A taxa de juros anual não é válida."},
      "Erro do programa",
