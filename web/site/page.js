@@ -321,10 +321,18 @@ function followAddress({ remember }) {
   return true;
 }
 
+// The classic form of this page (quillaro-page-classic.js, for file://)
+// holds the wasm as base64; the module form loads it from beside itself.
+function wasmSource() {
+  if (typeof quillaroEmbeddedWasm === 'string')
+    return Uint8Array.from(atob(quillaroEmbeddedWasm), (character) => character.charCodeAt(0));
+  return new URL('quillaro-core.wasm', import.meta.url);
+}
+
 async function start() {
   fillYears(new Date());
   fillRegions();
-  quillaro = await loadQuillaro({ wasm: new URL('quillaro-core.wasm', import.meta.url) });
+  quillaro = await loadQuillaro({ wasm: wasmSource() });
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     calculate({ remember: true });
