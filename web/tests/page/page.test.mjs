@@ -183,20 +183,27 @@ describe('yearly totals', () => {
     await page.close();
   });
 
-  test('each calculation writes its own years, and the page as it opened has none', async () => {
-    const { page } = await openPage('?amount=150000&years=100&rate=7&per=monthly&start=2026-12');
+  test('each calculation writes its own years, and going back to the page without an entry empties them', async () => {
+    const { page } = await openPage();
+    const { year } = currentStart();
+    await page.getByLabel('Loan length:').fill('100');
+    await page.getByRole('button', { name: 'Calculate' }).click();
     const century = await yearlyRows(page);
-    assert.equal(century.length, 101);
-    assert.deepEqual([century[0][0], century.at(-1)[0], century.at(-1)[1]], ['2026', '2126', '11']);
+    assert.equal(century[0][0], String(year));
+    assert.equal(century.at(-1)[0], String(year + (century.length - 1)));
+    assert.equal(century.reduce((payments, row) => payments + Number(row[1]), 0), 1200);
     await page.getByLabel('Loan length:').fill('2');
     await page.getByLabel('Pay periodicity:').selectOption('annually');
     await page.getByRole('button', { name: 'Calculate' }).click();
     assert.deepEqual(
       (await yearlyRows(page)).map((row) => row.slice(0, 2)),
-      [['2026', '1'], ['2027', '1']],
+      [[String(year), '1'], [String(year + 1), '1']],
     );
-    await page.goto(`${origin}/`);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await page.goBack();
+    await page.waitForFunction(() => document.querySelectorAll('#yearly tbody tr').length > 2);
+    assert.deepEqual(await yearlyRows(page), century);
+    await page.goBack();
+    await page.waitForFunction(() => document.querySelectorAll('#schedule tbody tr').length === 0);
     assert.deepEqual(await yearlyRows(page), []);
     await page.close();
   });
