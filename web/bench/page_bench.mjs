@@ -4,7 +4,8 @@
 //   node web/bench/page_bench.mjs
 //
 // Size: the module, the stylesheet and the wasm (and index.html), as they
-// are and gzip-compressed. Time: from navigation to the first schedule on
+// are and gzip-compressed; and what the page opened from the file system
+// reads instead of the module and the wasm, its classic script. Time: from navigation to the first schedule on
 // display, for an address that holds an entry, against the same page
 // saved with that schedule already rendered into it (no script) and loaded
 // from the same server in the same run. The live page marks
@@ -28,17 +29,21 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-console.log('What the page loads:');
-let total = 0;
-let totalCompressed = 0;
-for (const name of ['index.html', 'page.css', 'quillaro-page.js', 'quillaro-core.wasm']) {
-  const bytes = await readFile(path.join(site, name));
-  const compressed = gzipSync(bytes, { level: 9 }).length;
-  total += bytes.length;
-  totalCompressed += compressed;
-  console.log(`  ${name.padEnd(20)} ${String(bytes.length).padStart(8)} bytes, gzip ${String(compressed).padStart(7)}`);
+async function sizes(title, names) {
+  console.log(title);
+  let total = 0;
+  let totalCompressed = 0;
+  for (const name of names) {
+    const bytes = await readFile(path.join(site, name));
+    const compressed = gzipSync(bytes, { level: 9 }).length;
+    total += bytes.length;
+    totalCompressed += compressed;
+    console.log(`  ${name.padEnd(24)} ${String(bytes.length).padStart(8)} bytes, gzip ${String(compressed).padStart(7)}`);
+  }
+  console.log(`  ${'together'.padEnd(24)} ${String(total).padStart(8)} bytes, gzip ${String(totalCompressed).padStart(7)}`);
 }
-console.log(`  ${'together'.padEnd(20)} ${String(total).padStart(8)} bytes, gzip ${String(totalCompressed).padStart(7)}`);
+await sizes('What the page loads:', ['index.html', 'page.css', 'quillaro-page.js', 'quillaro-core.wasm']);
+await sizes('What it loads opened from the file system:', ['index.html', 'page.css', 'quillaro-page-classic.js']);
 
 const server = await startServer(site);
 const origin = `http://127.0.0.1:${server.address().port}`;

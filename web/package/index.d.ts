@@ -71,6 +71,24 @@ export interface ScheduleRow {
   toJSON(): { period: number; interest: number; principal: number; balance: number; paymentDate: Month; cells: string[] };
 }
 
+/** What was paid in one calendar year of a schedule. */
+export interface YearlyTotal {
+  year: number;
+  /** The number of payments that fall in the year. */
+  payments: number;
+  /**
+   * The sums of the year's interest and principal, made as the schedule's
+   * totals are (each step in extended precision, held as double) and
+   * restarted each year: the doubles the core holds, bit for bit.
+   */
+  interestPaid: number;
+  principalPaid: number;
+  /** The balance after the year's last payment. */
+  balanceAtYearEnd: number;
+  /** The five texts, in the order of Schedule.yearlyHeadings: the year, the count and the three amounts. */
+  cells: [string, string, string, string, string];
+}
+
 export interface AxisTick {
   /** An amount along a money axis; along the date axis, the number of payments before the mark. */
   position: number;
@@ -113,6 +131,10 @@ export interface Schedule {
   rows: ScheduleRow[];
   /** "Total Interest: …", "Total Principal: …", "Total Periods: …", "Payment Per Period: …", "Loan Start: …", "Pay-off Date: …". */
   summary: [string, string, string, string, string, string];
+  /** "Year", "Payments", "Interest Paid", "Principal Paid", "Balance at Year End". */
+  yearlyHeadings: [string, string, string, string, string];
+  /** One entry for each calendar year in which a payment falls, in calendar order. */
+  yearlyTotals: YearlyTotal[];
   /** The CSV of this schedule, made on request. */
   csv(): ScheduleCsv;
   /** The report's entry lines and chart axes, made on request. */

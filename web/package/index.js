@@ -14,8 +14,10 @@ const kRequestWords = kFirstTextWord + 2 * kTextCount;
 const kFields = Object.freeze(['amount', 'length', 'interest']);
 const kPeriodicities = Object.freeze(['monthly', 'annually']);
 const kRowNumbers = 6;
-const kScheduleHeadNumbers = 8;
+const kScheduleHeadNumbers = 9;
 const kScheduleColumns = 5;
+const kYearNumbers = 5;
+const kYearlyColumns = 5;
 
 // The payment currency of a region, for the currency symbol that Intl writes;
 // a region missing here gets no symbol.
@@ -330,13 +332,34 @@ class ScheduleRow {
   }
 }
 
+// What was paid in each calendar year: at most 101 of them, so plain objects.
+function yearlyTotalsFrom(numbers, texts, yearCount, numbersAt, textsAt) {
+  const years = new Array(yearCount);
+  for (let index = 0; index < yearCount; ++index) {
+    const at = numbersAt + index * kYearNumbers;
+    const first = textsAt + index * kYearlyColumns;
+    years[index] = {
+      year: numbers[at],
+      payments: numbers[at + 1],
+      interestPaid: numbers[at + 2],
+      principalPaid: numbers[at + 3],
+      balanceAtYearEnd: numbers[at + 4],
+      cells: texts.slice(first, first + kYearlyColumns),
+    };
+  }
+  return years;
+}
+
 function scheduleFrom(answer, csv, figures) {
   const { numbers, texts } = answer;
-  const rowCount = (numbers.length - kTermsNumbers - kScheduleHeadNumbers) / kRowNumbers;
   const head = kTermsNumbers;
+  const yearCount = numbers[head + 8];
+  const rowCount = (numbers.length - kTermsNumbers - kScheduleHeadNumbers - yearCount * kYearNumbers) / kRowNumbers;
   const rows = new Array(rowCount);
   for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(numbers, texts, row);
   const summaryAt = rowCount * kScheduleColumns;
+  const yearsAt = summaryAt + 6 + kScheduleColumns;
+  const yearlyHeadingsAt = yearsAt + yearCount * kYearlyColumns;
   return {
     terms: terms(numbers),
     payment: numbers[head],
@@ -348,6 +371,8 @@ function scheduleFrom(answer, csv, figures) {
     headings: texts.slice(summaryAt + 6, summaryAt + 6 + kScheduleColumns),
     rows,
     summary: texts.slice(summaryAt, summaryAt + 6),
+    yearlyHeadings: texts.slice(yearlyHeadingsAt, yearlyHeadingsAt + kYearlyColumns),
+    yearlyTotals: yearlyTotalsFrom(numbers, texts, yearCount, head + kScheduleHeadNumbers + rowCount * kRowNumbers, yearsAt),
     csv,
     reportFigures: figures,
   };

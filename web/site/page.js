@@ -27,6 +27,7 @@ const startYear = document.getElementById('start-year');
 const region = document.getElementById('region');
 const message = document.getElementById('message');
 const tableBody = document.querySelector('#schedule tbody');
+const yearlyBody = document.querySelector('#yearly tbody');
 const summaryLines = ['total-interest', 'total-principal', 'total-periods', 'payment', 'loan-start', 'pay-off'].map(
   (id) => document.getElementById(id),
 );
@@ -95,14 +96,19 @@ function cell(tag, text) {
   return element;
 }
 
-function writeTable(schedule) {
+function writeRows(body, rowsOfCells) {
   const rows = document.createDocumentFragment();
-  for (const row of schedule.rows) {
+  for (const cells of rowsOfCells) {
     const line = document.createElement('tr');
-    for (const text of row.cells) line.append(cell('td', text));
+    for (const text of cells) line.append(cell('td', text));
     rows.append(line);
   }
-  tableBody.replaceChildren(rows);
+  body.replaceChildren(rows);
+}
+
+function writeTables(schedule) {
+  writeRows(yearlyBody, schedule.yearlyTotals.map((year) => year.cells));
+  writeRows(tableBody, schedule.rows.map((row) => row.cells));
 }
 
 function svg(tag, attributes, text) {
@@ -184,7 +190,7 @@ function drawChart(schedule, figures) {
 }
 
 function writeSchedule(schedule, figures) {
-  writeTable(schedule);
+  writeTables(schedule);
   schedule.summary.forEach((line, index) => {
     summaryLines[index].textContent = line;
   });
@@ -252,6 +258,7 @@ function saveCsv() {
 
 function clearSchedule() {
   tableBody.replaceChildren();
+  yearlyBody.replaceChildren();
   for (const line of summaryLines) line.textContent = '';
   entryLines.replaceChildren();
   chart.hidden = true;
@@ -314,10 +321,18 @@ function followAddress({ remember }) {
   return true;
 }
 
+// The classic form of this page (quillaro-page-classic.js, for file://)
+// holds the wasm as base64; the module form loads it from beside itself.
+function wasmSource() {
+  if (typeof quillaroEmbeddedWasm === 'string')
+    return Uint8Array.from(atob(quillaroEmbeddedWasm), (character) => character.charCodeAt(0));
+  return new URL('quillaro-core.wasm', import.meta.url);
+}
+
 async function start() {
   fillYears(new Date());
   fillRegions();
-  quillaro = await loadQuillaro({ wasm: new URL('quillaro-core.wasm', import.meta.url) });
+  quillaro = await loadQuillaro({ wasm: wasmSource() });
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     calculate({ remember: true });

@@ -1,11 +1,15 @@
 // Stages the npm package and the page from their sources and the built
 // module. The page gets one module file: the core's loader, the package and
 // the page's own code joined, so that it loads three files and the wasm.
+// Beside it goes the same code as one classic script with the wasm inside
+// (quillaro-page-classic.js), for the page opened from the file system,
+// where Chromium runs no module and fetches no .wasm.
 //
 //   node stage.mjs --module quillaro-core.mjs --package-sources DIR --site-sources DIR --package OUT --site OUT
 import { copyFile, mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+import { Script } from 'node:vm';
 
 const { values: options } = parseArgs({
   options: {
@@ -27,6 +31,26 @@ function join(parts) {
   return parts.map(({ name, text }) => `// ${name}\n${text.replace(kSiblingImport, '')}`).join('\n');
 }
 
+// The joined module as a classic script: in a function of its own, strict as
+// a module is, with the script's own address for import.meta.url, no
+// exports, and the wasm as base64 in the one name that the page looks for.
+// It must parse as a classic script, or the build fails here rather than in
+// a browser.
+function classicScript(joined, wasm) {
+  const body = joined.replaceAll('import.meta.url', 'scriptUrl').replace(/^export (?=(?:async )?function )/gm, '');
+  const script = `// Quillaro's page as a classic script, the wasm inside: for file://.
+(() => {
+'use strict';
+const scriptUrl = document.currentScript?.src ?? document.baseURI;
+const quillaroEmbeddedWasm = '${wasm.toString('base64')}';
+${body}
+})();
+`;
+  new Script(script, { filename: 'quillaro-page-classic.js' });
+  if (/\bimport\.meta\b|^export\s/m.test(body)) throw new Error('the classic script still holds module syntax');
+  return script;
+}
+
 async function stagePackage() {
   const target = options.package;
   await mkdir(target, { recursive: true });
@@ -44,14 +68,13 @@ async function stageSite() {
   const loader = (await readFile(moduleFile, 'utf8')).replace(/^export default createQuillaroCore;\s*$/m, '');
   const library = await readFile(path.join(options['package-sources'], 'index.js'), 'utf8');
   const page = await readFile(path.join(sources, 'page.js'), 'utf8');
-  await writeFile(
-    path.join(target, 'quillaro-page.js'),
-    join([
-      { name: 'quillaro-core.mjs (Emscripten)', text: loader },
-      { name: 'quillaro (the package)', text: library },
-      { name: 'the page', text: page },
-    ]),
-  );
+  const joined = join([
+    { name: 'quillaro-core.mjs (Emscripten)', text: loader },
+    { name: 'quillaro (the package)', text: library },
+    { name: 'the page', text: page },
+  ]);
+  await writeFile(path.join(target, 'quillaro-page.js'), joined);
+  await writeFile(path.join(target, 'quillaro-page-classic.js'), classicScript(joined, await readFile(wasmFile)));
   for (const name of await readdir(sources)) {
     if (name !== 'page.js') await copyFile(path.join(sources, name), path.join(target, name));
   }

@@ -24,6 +24,7 @@
 #include "floating_point.hpp"
 #include "locale_formats.hpp"
 #include "texts.hpp"
+#include "yearly_totals.hpp"
 // The schedule's texts and their CSV, and the report's figures, have moved
 // between headers before; these names find them either way.
 #if __has_include("csv.hpp")
@@ -146,12 +147,19 @@ void AddMonth(Result& result, ScheduleMonth month) {
     result.Numbers.push_back(month.Month);
 }
 
-void AddSchedule(Result& result, const AmortizationSchedule& schedule, const ScheduleTexts& texts) {
-    result.Numbers.reserve(8 + 6 * schedule.Rows.size());
+// The schedule's head (its totals, start and pay-off, the number of years in
+// its yearly totals), its rows, then each year's totals; the texts in the same
+// order: the rows' cells, the summary, the headings, the years' cells and
+// their headings.
+void AddSchedule(Result& result, const AmortizationSchedule& schedule, const ScheduleTexts& texts,
+                 const LocaleFormats& formats) {
+    const std::vector<YearlyTotal> years = ComputeYearlyTotals(schedule);
+    result.Numbers.reserve(9 + 6 * schedule.Rows.size() + 5 * years.size());
     result.Numbers.insert(result.Numbers.end(), {schedule.PaymentPerPeriod, schedule.TotalInterest,
                                                  schedule.TotalPrincipal, static_cast<double>(schedule.TotalPeriods)});
     AddMonth(result, schedule.LoanStart);
     AddMonth(result, schedule.PayOffDate);
+    result.Numbers.push_back(static_cast<double>(years.size()));
     for (const ScheduleRow& row : schedule.Rows) {
         result.Numbers.insert(result.Numbers.end(), {static_cast<double>(row.PeriodNumber), row.InterestPart,
                                                      row.PrincipalPart, row.RemainingBalance});
@@ -164,6 +172,13 @@ void AddSchedule(Result& result, const AmortizationSchedule& schedule, const Sch
     for (const std::string& line : texts.Summary) result.Add(line);
     for (int column = 0; column < kScheduleColumnCount; ++column)
         result.Add(ScheduleColumnHeading(static_cast<ScheduleColumn>(column)));
+
+    for (const YearlyTotal& year : years)
+        result.Numbers.insert(result.Numbers.end(), {static_cast<double>(year.Year), static_cast<double>(year.Payments),
+                                                     year.InterestPaid, year.PrincipalPaid, year.BalanceAtYearEnd});
+    for (const YearlyCellTexts& row : MakeYearlyTotalTexts(years, formats))
+        for (const std::string& cell : row) result.Add(cell);
+    for (const std::string& heading : YearlyColumnHeadings()) result.Add(heading);
 }
 
 void AddAxis(Result& result, const MoneyAxis& axis) {
@@ -238,7 +253,7 @@ void AddTerms(Result& result, const LoanTerms& terms) {
         result.Add(SuggestedFileName(entry, terms, ".csv"));
         return;
     }
-    AddSchedule(result, schedule, texts);
+    AddSchedule(result, schedule, texts, formats);
 }
 
 }  // namespace

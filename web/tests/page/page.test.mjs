@@ -153,6 +153,77 @@ describe('calculating', () => {
   });
 });
 
+describe('yearly totals', () => {
+  async function yearlyRows(page) {
+    return page.$$eval('#yearly tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  }
+
+  test('a table after the chart and before the rows: the package\'s yearly texts under their headings', async () => {
+    const { page } = await openPage('?amount=150000&years=10&rate=7&per=monthly&start=2026-12');
+    const entry = { amount: '150000', length: '10', interest: '7', startMonth: 12, startYear: 2026 };
+    const expected = quillaro.calculate(entry, regionalFormats('en-US')).schedule;
+    const shown = await yearlyRows(page);
+    assert.deepEqual(shown, expected.yearlyTotals.map((year) => year.cells));
+    assert.equal(shown.length, 11);
+    assert.deepEqual(shown[0], ['2026', '1', '$875.00', '$866.63', '$149,133.37']);
+    // The last year ends on the last row's balance.
+    assert.equal(shown.at(-1)[4], (await tableRows(page)).at(-1)[3]);
+    assert.equal(await page.$eval('#yearly caption', (caption) => caption.textContent), 'Yearly totals');
+    assert.deepEqual(
+      await page.$$eval('#yearly thead th', (cells) => cells.map((cell) => cell.textContent)),
+      expected.yearlyHeadings,
+    );
+    assert.ok(await page.getByRole('table', { name: 'Yearly totals' }).isVisible());
+    const order = await page.evaluate(() => {
+      const yearly = document.getElementById('yearly');
+      const follows = (first, second) => Boolean(first.compareDocumentPosition(second) & Node.DOCUMENT_POSITION_FOLLOWING);
+      return { afterChart: follows(document.getElementById('chart'), yearly), beforeRows: follows(yearly, document.getElementById('schedule')) };
+    });
+    assert.deepEqual(order, { afterChart: true, beforeRows: true });
+    await page.close();
+  });
+
+  test('each calculation writes its own years, and going back to the page without an entry empties them', async () => {
+    const { page } = await openPage();
+    const { year } = currentStart();
+    await page.getByLabel('Loan length:').fill('100');
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    const century = await yearlyRows(page);
+    assert.equal(century[0][0], String(year));
+    assert.equal(century.at(-1)[0], String(year + (century.length - 1)));
+    assert.equal(century.reduce((payments, row) => payments + Number(row[1]), 0), 1200);
+    await page.getByLabel('Loan length:').fill('2');
+    await page.getByLabel('Pay periodicity:').selectOption('annually');
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    assert.deepEqual(
+      (await yearlyRows(page)).map((row) => row.slice(0, 2)),
+      [[String(year), '1'], [String(year + 1), '1']],
+    );
+    await page.goBack();
+    await page.waitForFunction(() => document.querySelectorAll('#yearly tbody tr').length > 2);
+    assert.deepEqual(await yearlyRows(page), century);
+    await page.goBack();
+    await page.waitForFunction(() => document.querySelectorAll('#schedule tbody tr').length === 0);
+    assert.deepEqual(await yearlyRows(page), []);
+    await page.close();
+  });
+
+  test('printed on the first page, after the chart; the rows still start the next page', async () => {
+    const { page } = await openPage('?amount=150000&years=10&rate=7&per=monthly&start=2026-12');
+    const file = path.join(await mkdtemp(path.join(os.tmpdir(), 'quillaro-print-')), 'report.pdf');
+    await page.pdf({ path: file, format: 'A4' });
+    await page.close();
+    const { stdout } = await run('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+    const [first, second] = stdout.split('\f');
+    assert.match(first, /Yearly totals/);
+    assert.match(first, /Year\s+Payments\s+Interest Paid\s+Principal Paid\s+Balance at Year End/);
+    assert.match(first, /\n\s*2026\s+1\s+\$875\.00\s+\$866\.63\s+\$149,133\.37\n/);
+    assert.match(first, /\n\s*2036\s+11\s+\$653\.92\s+\$18,503\.98\s+\$0\.00\n/);
+    assert.ok(first.indexOf('Interest Paid and Principal Paid') < first.indexOf('Yearly totals'), 'the chart comes first');
+    assert.match(second, /^\s*Schedule\s*\n\s*Period\s+Interest Paid/);
+  });
+});
+
 describe('rejections', () => {
   const cases = [
     { name: 'a malformed amount', fill: { amount: '150 000' }, field: 'amount', message: 'Loan amount is not valid.' },
