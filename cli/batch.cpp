@@ -125,13 +125,7 @@ constexpr std::array<std::string_view, 13> kCsvHeadings = {
     "Total Interest", "Total Principal", "Total Periods", "Payment Per Period", "Loan Start",  "Pay-off Date",
     "Error"};
 
-void AppendCsvRecord(std::string& out, const std::array<std::string_view, kCsvHeadings.size()>& fields) {
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-        if (index > 0) out += ',';
-        AppendCsvField(out, fields[index]);
-    }
-    out += "\r\n";
-}
+using CsvFields = std::array<std::string_view, kCsvHeadings.size()>;
 
 class RecordWriter {
 public:
@@ -148,9 +142,9 @@ public:
             const std::string years = FormatIntegerText(loan.Terms.LengthYears);
             const std::string interest = FormatIntegerText(loan.Terms.InterestPercent);
             const std::string start = FormatYearMonth(loan.Terms.StartCalendarYear, loan.Terms.StartCalendarMonth);
-            AppendCsvRecord(
-                pending_, {number, loan.Entry.AmountText, years, interest, PeriodicityName(loan.Terms.PaymentsPerYear),
-                           start, values[0], values[1], values[2], values[3], values[4], values[5], ""});
+            AppendCsvRecord(pending_, CsvFields{number, loan.Entry.AmountText, years, interest,
+                                                PeriodicityName(loan.Terms.PaymentsPerYear), start, values[0],
+                                                values[1], values[2], values[3], values[4], values[5], ""});
             return;
         }
         pending_ += "{\"line\":";
@@ -165,7 +159,7 @@ public:
     void Rejected(long long lineNumber, std::string_view reason, std::optional<LoanField> field) {
         const std::string number = std::to_string(lineNumber);
         if (form_ == BatchForm::CsvSummaries) {
-            AppendCsvRecord(pending_, {number, "", "", "", "", "", "", "", "", "", "", "", reason});
+            AppendCsvRecord(pending_, CsvFields{number, "", "", "", "", "", "", "", "", "", "", "", reason});
             return;
         }
         pending_ += "{\"line\":";

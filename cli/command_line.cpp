@@ -135,7 +135,8 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar 
                 options.Asked = Request::Version;
                 return options;
             case ':':
-                if (argv[looking] != nullptr && std::string_view(argv[looking]).starts_with("--b"))
+                // glibc names the option that lacks its argument in optopt.
+                if (optopt == Code(OptionCode::Batch))
                     return UsageError{"--batch needs a file, or - for standard input"};
                 return UsageError{"--start needs a month, YYYY-MM"};
             default:

@@ -23,9 +23,9 @@ struct TabSeparatedLines {
     static void AppendField(std::string& out, std::string_view field) { out += field; }
 };
 
-template <class Form, std::size_t N>
-void AppendRecord(std::string& out, const std::array<std::string, N>& fields) {
-    for (std::size_t index = 0; index < N; ++index) {
+template <class Form, class Fields>
+void AppendRecord(std::string& out, const Fields& fields) {
+    for (std::size_t index = 0; index < fields.size(); ++index) {
         if (index > 0) out += Form::kSeparator;
         Form::AppendField(out, fields[index]);
     }
@@ -65,6 +65,10 @@ void AppendCsvField(std::string& out, std::string_view field) {
         out += c;
     }
     out += '"';
+}
+
+void AppendCsvRecord(std::string& out, std::span<const std::string_view> fields) {
+    AppendRecord<CsvRecords>(out, fields);
 }
 
 std::string ScheduleCsv(const ScheduleTexts& texts) {

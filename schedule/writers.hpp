@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ namespace quillaro {
 
 // A field with a comma, a quote or a line break is quoted, its quotes doubled.
 void AppendCsvField(std::string& out, std::string_view field);
+
+// One record: the fields as AppendCsvField writes them, separated by commas
+// and ended by CR LF.
+void AppendCsvRecord(std::string& out, std::span<const std::string_view> fields);
 
 std::string ScheduleCsv(const ScheduleTexts& texts);
 
