@@ -111,6 +111,10 @@ HeadingRow::HeadingRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setFixedHeight(ScheduleGrid::kRowHeight);
 }
 
+QSize HeadingRow::sizeHint() const {
+    return {length(), ScheduleGrid::kRowHeight};
+}
+
 void HeadingRow::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid()) return;
     QStyleOptionHeader section;
@@ -140,13 +144,13 @@ void HeadingRow::paintSection(QPainter* painter, const QRect& rect, int logicalI
 
 ScheduleGrid::ScheduleGrid(QWidget* parent) : QTableView(parent), cells_(new ScheduleGridModel(this)) {
     setHorizontalHeader(new HeadingRow(this));
-    setModel(cells_);
-    setItemDelegate(new CellTextDelegate(this));
-
+    // Hidden before the rows arrive: a shown row header measures its numbers.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
+    setModel(cells_);
+    setItemDelegate(new CellTextDelegate(this));
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -68,6 +68,10 @@ class HeadingRow : public QHeaderView {
     Q_OBJECT
 public:
     explicit HeadingRow(QWidget* parent = nullptr);
+    // Its sections' widths and its height are set, never taken from the
+    // headings, so nothing is measured (Qt's own hint would set every
+    // heading in bold to measure it).
+    QSize sizeHint() const override;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
