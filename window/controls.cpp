@@ -42,6 +42,15 @@ void AutoSelectEdit::focusInEvent(QFocusEvent* event) {
     if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) selectAll();
 }
 
+void PickList::setDropDownStyle(QStyle* style) {
+    dropDownStyle_ = style;
+}
+
+void PickList::showPopup() {
+    if (dropDownStyle_ && style() != dropDownStyle_) setStyle(dropDownStyle_);
+    QComboBox::showPopup();
+}
+
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;

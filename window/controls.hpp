@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProxyStyle>
 
 namespace quillaro {
@@ -51,6 +52,15 @@ class PickList : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
+
+    // The style the list takes on when it first drops down. Only the drop-down
+    // differs in it; taken on at once, it would make Qt build the drop-down's
+    // own list view at start-up for each list.
+    void setDropDownStyle(QStyle* style);
+    void showPopup() override;
+
+private:
+    QPointer<QStyle> dropDownStyle_;
 };
 
 // Emits clicked() when the left mouse button is pressed and released on it.

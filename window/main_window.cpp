@@ -82,7 +82,7 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, co
     list->setEditable(false);
     list->addItems(items);
     list->setMaxVisibleItems(kMaxVisibleListItems);
-    list->setStyle(style);
+    list->setDropDownStyle(style);
     return list;
 }
 
@@ -112,8 +112,8 @@ MainWindow::MainWindow(QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     setBackgroundRole(QPalette::Window);
 
-    // The group frame and the lists take it; a style set on a widget does
-    // not pass to its children.
+    // The group frame takes it, and the lists when they first drop down; a
+    // style set on a widget does not pass to its children.
     auto* formStyle = new FormStyle();
     buildEntryGroup(formStyle);
     buildGrid();

@@ -428,6 +428,19 @@ TEST_F(ShownWindow, ListDropsDownWithAtMostEightItemsVisible) {
     ui.startMonthList->hidePopup();
 }
 
+// A drop-down's list view costs the window's start; it is built when the
+// user first opens that list, in the drop-down style, and not before.
+TEST_F(ShownWindow, ListBuildsItsDropDownOnlyWhenFirstOpened) {
+    const auto views = [](const QComboBox* list) { return list->findChildren<QAbstractItemView*>().size(); };
+    for (const QComboBox* list : {ui.periodicityList, ui.startMonthList, ui.startYearList})
+        EXPECT_EQ(views(list), 0) << list->objectName().toStdString();
+    ui.startYearList->showPopup();
+    EXPECT_EQ(views(ui.startYearList), 1);
+    EXPECT_EQ(ui.startYearList->view()->viewport()->height() / ui.startYearList->view()->sizeHintForRow(0), 8);
+    ui.startYearList->hidePopup();
+    EXPECT_EQ(views(ui.periodicityList), 0);
+}
+
 TEST_F(ShownWindow, GridStartsWithTheHeadingRowAndFourEmptyRows) {
     ScheduleGrid& grid = *ui.scheduleGrid;
     QAbstractItemModel& cells = *grid.model();
