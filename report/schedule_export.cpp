@@ -1,14 +1,13 @@
 #include "schedule_export.hpp"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <string>
@@ -18,6 +17,7 @@
 #include "message_box.hpp"
 #include "paper_size.hpp"
 #include "report_painter.hpp"
+#include "report_printing.hpp"
 #include "utf8_text.hpp"
 
 namespace quillaro {
@@ -149,17 +149,18 @@ void ScheduleExport::exportPdf() {
 void ScheduleExport::print() {
     if (!shown_) return;
     const std::shared_ptr<const ShownSchedule> shown = shown_;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(ReportTitle());
-    printer.setCreator(QStringLiteral("Quillaro"));
-    QPrintDialog dialog(&printer, window_);
-    dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.setWindowTitle(tr("Print"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!PaintScheduleReport(*shown, printer)) {
-        const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        reportFailure(target, tr("The printer did not accept the pages."));
+    QString reason;
+    ReportPrinting* printing =
+        LoadReportPrinting(PrintingModuleFolder(QCoreApplication::applicationDirPath()), reason);
+    if (printing == nullptr) {
+        // An installation without its printing module.
+        ShowMessage(QCoreApplication::translate("quillaro::MainWindow", "Program Error"));
+        return;
     }
+    QString target;
+    const auto paint = [&shown](QPagedPaintDevice& printer) { return PaintScheduleReport(*shown, printer); };
+    if (printing->print(window_, ReportTitle(), tr("Print"), paint, target) == ReportPrinting::Outcome::Refused)
+        reportFailure(target, tr("The printer did not accept the pages."));
 }
 
 }  // namespace quillaro

@@ -123,6 +123,7 @@ package_files() {
   expected=$(sort <<EOL
 ./usr/bin/quillaro
 ./usr/bin/quillaro-schedule
+./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/quillaro/quillaro-print.so
 ./usr/share/applications/$2.desktop
 ./usr/share/doc/quillaro/changelog.gz
 ./usr/share/doc/quillaro/copyright

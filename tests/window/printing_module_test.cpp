@@ -1,0 +1,60 @@
+// The printing module as the installed program meets it: the window starts
+// without Qt Print Support, the module lies where the program looks for it
+// and brings Print Support with it, and an installation without the module
+// answers Print with a message instead of failing silently. This program has
+// no printing built in, unlike the other window tests.
+#include <gtest/gtest.h>
+#include <link.h>
+
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+
+#include "modal.hpp"
+#include "report_printing.hpp"
+#include "window_fixture.hpp"
+
+namespace quillaro {
+namespace {
+
+bool PrintSupportLoaded() {
+    bool loaded = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (std::strstr(info->dlpi_name, "libQt6PrintSupport.so") != nullptr) *static_cast<bool*>(found) = true;
+            return 0;
+        },
+        &loaded);
+    return loaded;
+}
+
+class PrintingModule : public testing_support::ActiveWindow {};
+
+// One test, in order: once the module is loaded it stays for the process.
+TEST_F(PrintingModule, IsLoadedFromBesideTheProgramOnlyWhenFirstNeeded) {
+    ASSERT_FALSE(PrintSupportLoaded()) << "the window brought Qt Print Support with it";
+
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    QString reason;
+    EXPECT_EQ(LoadReportPrinting(empty.path(), reason), nullptr);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(PrintSupportLoaded());
+
+    // This test program's own folder has no module beside it: Print says so.
+    QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
+    QString message;
+    const auto outcome = testing_support::WhenMessageBoxShows([&](QMessageBox& box) { message = box.text(); });
+    QTest::keyClick(ui.amountEdit, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(outcome->shown);
+    EXPECT_EQ(message, QStringLiteral("Program Error"));
+
+    reason.clear();
+    ReportPrinting* printing = LoadReportPrinting(PrintingModuleFolder(QStringLiteral(QUILLARO_PROGRAM_FOLDER)), reason);
+    EXPECT_NE(printing, nullptr) << reason.toStdString();
+    EXPECT_TRUE(PrintSupportLoaded());
+}
+
+}  // namespace
+}  // namespace quillaro
