@@ -154,6 +154,7 @@ void ScheduleExport::print() {
         LoadReportPrinting(PrintingModuleFolder(QCoreApplication::applicationDirPath()), reason);
     if (printing == nullptr) {
         // An installation without its printing module.
+        qWarning("Quillaro: no printing module: %s", qUtf8Printable(reason));
         ShowMessage(QCoreApplication::translate("quillaro::MainWindow", "Program Error"));
         return;
     }

@@ -429,14 +429,18 @@ TEST_F(ShownWindow, ListDropsDownWithAtMostEightItemsVisible) {
 }
 
 // A drop-down's list view costs the window's start; it is built when the
-// user first opens that list, in the drop-down style, and not before.
+// user first opens that list, and a click (which makes Qt build the view
+// just before it drops down) still gives the scrolling drop-down.
 TEST_F(ShownWindow, ListBuildsItsDropDownOnlyWhenFirstOpened) {
     const auto views = [](const QComboBox* list) { return list->findChildren<QAbstractItemView*>().size(); };
     for (const QComboBox* list : {ui.periodicityList, ui.startMonthList, ui.startYearList})
         EXPECT_EQ(views(list), 0) << list->objectName().toStdString();
-    ui.startYearList->showPopup();
+    QTest::mouseClick(ui.startYearList, Qt::LeftButton);
+    QAbstractItemView* view = ui.startYearList->view();
+    ASSERT_TRUE(view->isVisible());
     EXPECT_EQ(views(ui.startYearList), 1);
-    EXPECT_EQ(ui.startYearList->view()->viewport()->height() / ui.startYearList->view()->sizeHintForRow(0), 8);
+    EXPECT_EQ(view->viewport()->height() / view->sizeHintForRow(0), 8);
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
     ui.startYearList->hidePopup();
     EXPECT_EQ(views(ui.periodicityList), 0);
 }
