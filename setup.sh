@@ -144,7 +144,7 @@ if [ "$mode" = test ]; then
     configure build-sanitize -DQUILLARO_SANITIZE=ON -DQUILLARO_BENCHMARKS=OFF -DQUILLARO_SANITIZED_TESTS=OFF
   stage "build-sanitize: build" cmake --build build-sanitize --parallel "$jobs" \
     --target quillaro_window_tests quillaro_high_density_tests quillaro_random_actions_tests \
-    quillaro_language_tests quillaro_two_screens_tests
+    quillaro_language_tests quillaro_two_screens_tests quillaro_printing_module_tests
   stage "build-sanitize: tests" \
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" -R '^window\.' -E random_actions
   # In full, so that the log shows the walk's seed and its number of actions.
