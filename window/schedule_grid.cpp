@@ -9,6 +9,7 @@
 #include <QStyleOptionHeader>
 #include <utility>
 
+#include "header_strips.hpp"
 #include "schedule_copy.hpp"
 
 namespace quillaro {
@@ -130,7 +131,7 @@ void HeadingRow::paintSection(QPainter* painter, const QRect& rect, int logicalI
         section.position = QStyleOptionHeader::End;
     else
         section.position = QStyleOptionHeader::Middle;
-    style()->drawControl(QStyle::CE_HeaderSection, &section, painter, this);
+    DrawHeaderSection(*style(), section, *painter, this);
 
     painter->save();
     painter->setPen(palette().color(QPalette::ButtonText));

@@ -1,8 +1,10 @@
-// The printing module as the installed program meets it: the window starts
-// without Qt Print Support, the module lies where the program looks for it
-// and brings Print Support with it, and an installation without the module
-// answers Print with a message instead of failing silently. This program has
-// no printing built in, unlike the other window tests.
+// The window's start-up as the installed program meets it, in a process of
+// its own: the first paint keeps to the window's own thread, the window
+// starts without Qt Print Support, the printing module lies where the
+// program looks for it and brings Print Support with it, and an installation
+// without the module answers Print with a message instead of failing
+// silently. This program has no printing built in, unlike the other window
+// tests.
 #include <gtest/gtest.h>
 #include <link.h>
 
@@ -10,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "modal.hpp"
 #include "report_printing.hpp"
@@ -27,6 +32,26 @@ bool PrintSupportLoaded() {
         },
         &loaded);
     return loaded;
+}
+
+// Threads of Qt's global thread pool, which its raster engine hands large
+// fills to; the pool names each of its threads so.
+int PooledThreads() {
+    int pooled = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "Thread (pooled)") ++pooled;
+    }
+    return pooled;
+}
+
+class StartUp : public testing_support::ActiveWindow {};
+
+// Before any other test: a pool thread, once started, stays for a while.
+TEST_F(StartUp, FirstPaintHandsNoFillToOtherThreads) {
+    EXPECT_EQ(PooledThreads(), 0) << "waking the pool's threads costs the first paint more than the fills";
 }
 
 class PrintingModule : public testing_support::ActiveWindow {};
