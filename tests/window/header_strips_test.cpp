@@ -28,6 +28,7 @@ struct SectionCase {
     QStyleOptionHeader::SectionPosition position;
     QStyle::State state;
     bool dark;
+    Qt::LayoutDirection direction;
     qreal pixelRatio;
     const char* why;
 };
@@ -69,6 +70,7 @@ QImage Drawn(const SectionCase& c, const QStyle& style, QHeaderView& header, int
     section.initFrom(&header);
     if (c.dark) section.palette = DarkPalette();
     section.state = c.state;
+    section.direction = c.direction;
     section.orientation = Qt::Horizontal;
     section.position = c.position;
     section.rect = QRect(7, 3, width, height);
@@ -99,21 +101,31 @@ TEST_P(HeaderSectionInStrips, IsTheStylesWholeSection) {
 }
 
 const SectionCase kSectionCases[] = {
-    {"First", "Fusion", QStyleOptionHeader::Beginning, kRaised, false, 1, "its left edge is the section's own"},
-    {"Inner", "Fusion", QStyleOptionHeader::Middle, kRaised, false, 1, "edge lines on its right only"},
-    {"Last", "Fusion", QStyleOptionHeader::End, kRaised, false, 1, "the last section's own right edge"},
-    {"Only", "Fusion", QStyleOptionHeader::OnlyOneSection, kRaised, false, 1, "both edges of one section"},
-    {"Pressed", "Fusion", QStyleOptionHeader::Middle, kRaised | QStyle::State_Sunken, false, 1,
+    {"First", "Fusion", QStyleOptionHeader::Beginning, kRaised, false, Qt::LeftToRight, 1,
+     "its left edge is the section's own"},
+    {"Inner", "Fusion", QStyleOptionHeader::Middle, kRaised, false, Qt::LeftToRight, 1, "edge lines on its right only"},
+    {"Last", "Fusion", QStyleOptionHeader::End, kRaised, false, Qt::LeftToRight, 1,
+     "the last section's own right edge"},
+    {"Only", "Fusion", QStyleOptionHeader::OnlyOneSection, kRaised, false, Qt::LeftToRight, 1,
+     "both edges of one section"},
+    {"Pressed", "Fusion", QStyleOptionHeader::Middle, kRaised | QStyle::State_Sunken, false, Qt::LeftToRight, 1,
      "a section held down by the mouse"},
-    {"Hovered", "Fusion", QStyleOptionHeader::Middle, kRaised | QStyle::State_MouseOver, false, 1,
+    {"Hovered", "Fusion", QStyleOptionHeader::Middle, kRaised | QStyle::State_MouseOver, false, Qt::LeftToRight, 1,
      "a section under the mouse"},
-    {"Disabled", "Fusion", QStyleOptionHeader::Middle, kRaised & ~QStyle::State_Enabled, false, 1, "a disabled grid"},
-    {"DarkInner", "Fusion", QStyleOptionHeader::Middle, kRaised, true, 1, "a dark desktop theme"},
-    {"DarkLast", "Fusion", QStyleOptionHeader::End, kRaised, true, 1, "a dark desktop theme's last section"},
-    {"HighDensity", "Fusion", QStyleOptionHeader::Middle, kRaised, false, 2, "a screen at twice the density"},
-    {"FractionalDensity", "Fusion", QStyleOptionHeader::End, kRaised, false, 1.5, "a screen scaled by 150 %"},
-    {"ThreeTimesDensity", "Fusion", QStyleOptionHeader::Beginning, kRaised, false, 3, "strips of few pixels"},
-    {"StyleShadingAcross", "AcrossTheWidth", QStyleOptionHeader::Middle, kRaised, false, 1,
+    {"Disabled", "Fusion", QStyleOptionHeader::Middle, kRaised & ~QStyle::State_Enabled, false, Qt::LeftToRight, 1,
+     "a disabled grid"},
+    {"DarkInner", "Fusion", QStyleOptionHeader::Middle, kRaised, true, Qt::LeftToRight, 1, "a dark desktop theme"},
+    {"DarkLast", "Fusion", QStyleOptionHeader::End, kRaised, true, Qt::LeftToRight, 1,
+     "a dark desktop theme's last section"},
+    {"HighDensity", "Fusion", QStyleOptionHeader::Middle, kRaised, false, Qt::LeftToRight, 2,
+     "a screen at twice the density"},
+    {"FractionalDensity", "Fusion", QStyleOptionHeader::End, kRaised, false, Qt::LeftToRight, 1.5,
+     "a screen scaled by 150 %"},
+    {"RightToLeft", "Fusion", QStyleOptionHeader::Beginning, kRaised, false, Qt::RightToLeft, 1,
+     "a right-to-left language, whose first section stands at the right"},
+    {"ThreeTimesDensity", "Fusion", QStyleOptionHeader::Beginning, kRaised, false, Qt::LeftToRight, 3,
+     "strips of few pixels"},
+    {"StyleShadingAcross", "AcrossTheWidth", QStyleOptionHeader::Middle, kRaised, false, Qt::LeftToRight, 1,
      "a style that draws across the width is asked for the whole section"},
 };
 
