@@ -22,7 +22,7 @@ constexpr int kEdgeWidth = 4;
 // edge lines at its sides only, so that its inside is the same column
 // throughout. Another style may draw across the width.
 bool DrawsInStrips(const QStyle& style) {
-    return style.name() == QLatin1String("fusion");
+    return style.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
