@@ -6,6 +6,7 @@
 // moment of "shown" comes from the marker library preloaded into both.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,9 +107,23 @@ double Median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Keeps this process, and so every program it starts, on the processor it
+// runs on now. Left to the scheduler, each start lands on either processor,
+// and on a shared virtual machine the two can differ by a quarter for a
+// while: which program drew the slow one would decide the ratio.
+void StayOnThisProcessor() {
+    const int processor = sched_getcpu();
+    if (processor < 0) return;
+    cpu_set_t only;
+    CPU_ZERO(&only);
+    CPU_SET(processor, &only);
+    sched_setaffinity(0, sizeof only, &only);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    StayOnThisProcessor();
     // Loads the programs and the libraries into the page cache, so that the
     // first measured run pays no more than the others.
     for (int run = 0; run < kWarmUpRuns; ++run) {
