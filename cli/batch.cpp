@@ -120,19 +120,26 @@ std::string_view FieldName(LoanField field) {
     return "";
 }
 
-constexpr std::array<std::string_view, 13> kCsvHeadings = {
-    "Line",           "Amount",          "Years",         "Interest",           "Periodicity", "Start",
-    "Total Interest", "Total Principal", "Total Periods", "Payment Per Period", "Loan Start",  "Pay-off Date",
-    "Error"};
+// The entry's fields, the six summary values, and the reason of a rejected
+// line.
+constexpr std::size_t kCsvFieldCount = 6 + kScheduleSummaryLineCount + 1;
+using CsvFields = std::array<std::string_view, kCsvFieldCount>;
 
-using CsvFields = std::array<std::string_view, kCsvHeadings.size()>;
+// The summary's columns are headed by the summary lines' own labels.
+CsvFields CsvHeadings() {
+    CsvFields headings{"Line", "Amount", "Years", "Interest", "Periodicity", "Start"};
+    for (int item = 0; item < kScheduleSummaryLineCount; ++item)
+        headings[static_cast<std::size_t>(6 + item)] = SummaryItemLabel(static_cast<SummaryItem>(item));
+    headings.back() = "Error";
+    return headings;
+}
 
 class RecordWriter {
 public:
     RecordWriter(std::FILE* output, BatchForm form, const LocaleFormats& formats)
         : output_(output), form_(form), formats_(formats) {
         pending_.reserve(kFlushBytes + kMaxBatchLineBytes);
-        if (form_ == BatchForm::CsvSummaries) AppendCsvRecord(pending_, kCsvHeadings);
+        if (form_ == BatchForm::CsvSummaries) AppendCsvRecord(pending_, CsvHeadings());
     }
 
     void Computed(long long lineNumber, const ComputedLoan& loan) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "texts.hpp"
+#include "utf8_text.hpp"
 #include "yearly_totals.hpp"
 
 namespace quillaro {
@@ -28,18 +29,34 @@ constexpr char kContext[] = "CoreTexts";
     QT_TRANSLATE_NOOP("CoreTexts", "Loan amount is not valid."),
     QT_TRANSLATE_NOOP("CoreTexts", "Loan length is not valid."),
     QT_TRANSLATE_NOOP("CoreTexts", "Annual interest is not valid."),
-    //: Summary caption; the total interest amount follows. Keep the blank at the end.
-    QT_TRANSLATE_NOOP("CoreTexts", "Total Interest: "),
-    //: Summary caption; the total principal amount follows. Keep the blank at the end.
-    QT_TRANSLATE_NOOP("CoreTexts", "Total Principal: "),
-    //: Summary caption; the number of payments follows. Keep the blank at the end.
-    QT_TRANSLATE_NOOP("CoreTexts", "Total Periods: "),
-    //: Summary caption; the amount of each payment follows. Keep the blank at the end.
-    QT_TRANSLATE_NOOP("CoreTexts", "Payment Per Period: "),
-    //: Summary caption; the month of the first payment follows ("Jan, 2024"). Keep the blank at the end.
-    QT_TRANSLATE_NOOP("CoreTexts", "Loan Start: "),
-    //: Summary caption; the month of the last payment follows ("Dec, 2033"). Keep the blank at the end.
-    QT_TRANSLATE_NOOP("CoreTexts", "Pay-off Date: "),
+    //: Entry label: the amount borrowed. Short: it stands beside its field in the window.
+    QT_TRANSLATE_NOOP("CoreTexts", "Loan amount"),
+    //: Entry label: the loan's length in whole years. Short: it stands beside its field in the window.
+    QT_TRANSLATE_NOOP("CoreTexts", "Loan length"),
+    //: Entry label: the annual rate in percent. Short: it stands beside its field in the window.
+    QT_TRANSLATE_NOOP("CoreTexts", "Annual interest"),
+    //: Entry label: monthly or annual payments. Short: it stands beside its list in the window.
+    QT_TRANSLATE_NOOP("CoreTexts", "Pay periodicity"),
+    //: Entry and summary label: the month of the first payment ("Jan, 2024"). Short: it stands beside its lists in the window.
+    QT_TRANSLATE_NOOP("CoreTexts", "Loan Start"),
+    //: Pay periodicity: one payment a month.
+    QT_TRANSLATE_NOOP("CoreTexts", "Monthly"),
+    //: Pay periodicity: one payment a year.
+    QT_TRANSLATE_NOOP("CoreTexts", "Annually"),
+    //: Summary label; the total interest amount follows.
+    QT_TRANSLATE_NOOP("CoreTexts", "Total Interest"),
+    //: Summary label; the total principal amount follows.
+    QT_TRANSLATE_NOOP("CoreTexts", "Total Principal"),
+    //: Summary label; the number of payments follows.
+    QT_TRANSLATE_NOOP("CoreTexts", "Total Periods"),
+    //: Summary label; the amount of each payment follows.
+    QT_TRANSLATE_NOOP("CoreTexts", "Payment Per Period"),
+    //: Summary label; the month of the last payment follows ("Dec, 2033").
+    QT_TRANSLATE_NOOP("CoreTexts", "Pay-off Date"),
+    //: A label (%1) and its value (%2) on one line, such as "Total Interest: $1.00".
+    QT_TRANSLATE_NOOP("CoreTexts", "%1: %2"),
+    //: An entry label (%1) beside its field, such as "Loan length:".
+    QT_TRANSLATE_NOOP("CoreTexts", "%1:"),
 };
 
 QString Translated(std::string_view english) {
@@ -47,8 +64,8 @@ QString Translated(std::string_view english) {
     return QCoreApplication::translate(kContext, key.c_str());
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+QString Labelled(std::string_view label, const QString& value) {
+    return QCoreApplication::translate(kContext, "%1: %2").arg(Translated(label), value);
 }
 
 }  // namespace
@@ -65,10 +82,20 @@ QString CoreMessageText(std::string_view message) {
     return Translated(message);
 }
 
-QString SummaryLineText(std::size_t line, std::string_view text) {
-    const auto& captions = kScheduleSummaryPrefixes;
-    if (line >= captions.size() || !text.starts_with(captions[line])) return FromUtf8(text);
-    return Translated(captions[line]) + FromUtf8(text.substr(captions[line].size()));
+QString EntryCaptionText(EntryItem item) {
+    return QCoreApplication::translate(kContext, "%1:").arg(Translated(EntryItemLabel(item)));
+}
+
+QString PeriodicityText(std::int32_t paymentsPerYear) {
+    return Translated(PeriodicityName(paymentsPerYear));
+}
+
+QString EntryLineText(EntryItem item, const QString& value) {
+    return Labelled(EntryItemLabel(item), value);
+}
+
+QString SummaryLineText(SummaryItem item, std::string_view value) {
+    return Labelled(SummaryItemLabel(item), FromUtf8(value));
 }
 
 }  // namespace quillaro

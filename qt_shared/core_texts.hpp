@@ -1,11 +1,13 @@
 // The core's fixed English texts as the window and the report show them:
 // through the translation catalogues, so that a translated window speaks one
 // language. Value texts (amounts, months, counts) are never translated: they
-// come in the regional formats already.
+// come in the regional formats already. Only labels are translated; each
+// language joins a label to its value in its own way ("Total Interest: $1.00",
+// "Total des intérêts : 1,00 €").
 #pragma once
 
 #include <QString>
-#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "texts.hpp"
@@ -24,9 +26,15 @@ QString YearlyColumnHeadingText(YearlyColumn column);
 // is not valid."; a text that no catalogue holds is shown as it is.
 QString CoreMessageText(std::string_view message);
 
-// Summary line number line as the core made it ("Total Interest: $1.00"):
-// its caption translated, its value text as it is. A text that does not
-// begin with that line's caption is shown as it is.
-QString SummaryLineText(std::size_t line, std::string_view text);
+// An entry item's label with the colon that the language writes after it
+// ("Loan length:"), as the window's entry group shows it.
+QString EntryCaptionText(EntryItem item);
+
+// "Monthly" or "Annually" in the language.
+QString PeriodicityText(std::int32_t paymentsPerYear);
+
+// The label in the language, then the value as it is: "Loan Start: Jan, 2024".
+QString EntryLineText(EntryItem item, const QString& value);
+QString SummaryLineText(SummaryItem item, std::string_view value);
 
 }  // namespace quillaro

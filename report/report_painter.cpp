@@ -93,33 +93,19 @@ private:
     qreal dotsPerPoint_;
 };
 
-// The value after an entry line's caption ("Loan amount: $1.00" gives
-// "$1.00"); the captions end in ": " and no value holds it.
-QString EntryValue(const std::string& line) {
-    const std::size_t end = line.find(": ");
-    return FromUtf8(end == std::string::npos ? line : line.substr(end + 2));
-}
-
-// The entry lines in the user's language: each caption translated, the
+// The entry lines in the user's language: each label translated, the
 // amount, rate and month as the core wrote them, the length and the
 // periodicity in words of the language.
 std::array<QString, kReportEntryLineCount> EntryLineTexts(const LoanTerms& terms, const ReportFigures& figures) {
-    const auto& lines = figures.EntryLines;
-    const QString periodicity = terms.PaymentsPerYear == 1 ? QCoreApplication::translate("ScheduleReport", "Annually")
-                                                           : QCoreApplication::translate("ScheduleReport", "Monthly");
+    const auto& values = figures.EntryValues;
     return {
-        //: The report's entry line; the loan amount follows. Keep the blank at the end.
-        QCoreApplication::translate("ScheduleReport", "Loan amount: ") + EntryValue(lines[0]),
-        //: The report's entry line; the loan's length in years follows. Keep the blank at the end.
-        QCoreApplication::translate("ScheduleReport", "Loan length: ") +
-            //: The loan's length in the report, such as "10 years".
-            QCoreApplication::translate("ScheduleReport", "%n year(s)", nullptr, terms.LengthYears),
-        //: The report's entry line; the rate such as "7 %" follows. Keep the blank at the end.
-        QCoreApplication::translate("ScheduleReport", "Annual interest: ") + EntryValue(lines[2]),
-        //: The report's entry line; "Monthly" or "Annually" follows. Keep the blank at the end.
-        QCoreApplication::translate("ScheduleReport", "Pay periodicity: ") + periodicity,
-        //: The report's entry line; the month of the first payment follows. Keep the blank at the end.
-        QCoreApplication::translate("ScheduleReport", "Loan Start: ") + EntryValue(lines[4]),
+        EntryLineText(EntryItem::Amount, FromUtf8(values[0])),
+        //: The loan's length in the report, such as "10 years".
+        EntryLineText(EntryItem::Length,
+                      QCoreApplication::translate("ScheduleReport", "%n year(s)", nullptr, terms.LengthYears)),
+        EntryLineText(EntryItem::Interest, FromUtf8(values[2])),
+        EntryLineText(EntryItem::Periodicity, PeriodicityText(terms.PaymentsPerYear)),
+        EntryLineText(EntryItem::Start, FromUtf8(values[4])),
     };
 }
 
@@ -138,9 +124,10 @@ void PaintHeader(ReportCanvas& canvas, const ShownSchedule& shown, const ReportF
     for (std::size_t line = 0; line < entryLines.size(); ++line)
         painter.drawText(QPointF(header.left(), top + line * kLineHeight + ascent), entryLines[line]);
     const qreal summaryLeft = header.left() + header.width() / 2;
-    for (std::size_t line = 0; line < shown.Texts.Summary.size(); ++line)
+    const auto& summary = shown.Texts.SummaryValues;
+    for (std::size_t line = 0; line < summary.size(); ++line)
         painter.drawText(QPointF(summaryLeft, top + line * kLineHeight + ascent),
-                         SummaryLineText(line, shown.Texts.Summary[line]));
+                         SummaryLineText(static_cast<SummaryItem>(line), summary[line]));
 }
 
 qreal LargestLabelWidth(const QFontMetricsF& metrics, const MoneyAxis& axis) {

@@ -2,6 +2,7 @@
 
 #include "calendar.hpp"
 #include "computation_generic.hpp"
+#include "double_steps.hpp"
 
 namespace quillaro {
 namespace {
@@ -31,25 +32,6 @@ Number InversePower(const Number& base, std::int32_t exponent) {
     }
     return Number(1) / product;
 }
-
-// A step of the rows on two doubles: the exact result rounded to extended,
-// then held as double. The software type has a shortcut for these; the
-// hardware needs none.
-template <class Number>
-struct DoubleSteps {
-    static double Product(double a, double b) { return static_cast<double>(Number(a) * Number(b)); }
-    static double Sum(double a, double b) { return static_cast<double>(Number(a) + Number(b)); }
-    static double Difference(double a, double b) { return static_cast<double>(Number(a) - Number(b)); }
-};
-
-template <>
-struct DoubleSteps<SoftExtended> {
-    [[gnu::always_inline]] static double Product(double a, double b) { return SoftExtended::DoubleProduct(a, b); }
-    [[gnu::always_inline]] static double Sum(double a, double b) { return SoftExtended::DoubleSum(a, b); }
-    [[gnu::always_inline]] static double Difference(double a, double b) {
-        return SoftExtended::DoubleDifference(a, b);
-    }
-};
 
 ScheduleMonth MonthOf(std::int32_t year, std::int32_t month) {
     return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month)};

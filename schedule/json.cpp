@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "texts.hpp"
+#include "utf8.hpp"
 #include "yearly_totals.hpp"
 
 namespace quillaro {
@@ -15,33 +16,6 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kReplacement = "\\ufffd";
-
-// The length of the well-formed UTF-8 sequence at the start of text, or 0.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t index = 2; index < length; ++index)
-        if (byte(index) < 0x80 || byte(index) > 0xBF) return 0;
-    return length;
-}
 
 void AppendKey(std::string& out, std::string_view key) {
     out += '"';
@@ -221,9 +195,45 @@ void AppendJsonNumber(std::string& out, double value) {
         out += "null";
         return;
     }
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+    // The shortest digits that read back, as d.ddde±x; then laid out the way
+    // JavaScript writes a number, which is what JSON readers and people expect
+    // ("100000", not "1e+05"). The sign of zero stays, so that -0 reads back.
+    char scientific[32];
+    const auto written =
+        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value), std::chars_format::scientific);
+    char digits[20];
+    int digitCount = 0;
+    const char* at = scientific;
+    for (; *at != 'e'; ++at)
+        if (*at != '.') digits[digitCount++] = *at;
+    int exponent = 0;
+    std::from_chars(at + 2, written.ptr, exponent);
+    if (at[1] == '-') exponent = -exponent;
+    // value = 0.digits × 10^point
+    const int point = exponent + 1;
+    const std::string_view significant(digits, static_cast<std::size_t>(digitCount));
+
+    if (std::signbit(value)) out += '-';
+    if (digitCount <= point && point <= 21) {
+        out += significant;
+        out.append(static_cast<std::size_t>(point - digitCount), '0');
+    } else if (0 < point && point <= 21) {
+        out += significant.substr(0, static_cast<std::size_t>(point));
+        out += '.';
+        out += significant.substr(static_cast<std::size_t>(point));
+    } else if (-6 < point && point <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-point), '0');
+        out += significant;
+    } else {
+        out += significant.front();
+        if (digitCount > 1) {
+            out += '.';
+            out += significant.substr(1);
+        }
+        out += exponent < 0 ? "e-" : "e+";
+        out += FormatIntegerText(exponent < 0 ? -exponent : exponent);
+    }
 }
 
 void AppendScheduleJsonMembers(std::string& out, const LoanEntry& entry, const LoanTerms& terms,

@@ -18,8 +18,10 @@ namespace quillaro {
 // whatever a message quotes from its input.
 void AppendJsonString(std::string& out, std::string_view text);
 
-// The shortest decimal that reads back to value; null for an infinity or a
-// NaN, which JSON cannot hold.
+// The shortest decimal that reads back to value, spelled as JavaScript
+// writes numbers (plain digits from 1e-7 up to below 1e21, an exponent
+// beyond), but with the sign of a negative zero kept; null for an infinity
+// or a NaN, which JSON cannot hold.
 void AppendJsonNumber(std::string& out, double value);
 
 // Which parts a record holds beside the entry and the summary.

@@ -8,49 +8,10 @@
 #include <optional>
 #include <string_view>
 
+#include "utf8.hpp"
+
 namespace quillaro {
 namespace {
-
-// Number of code points in a UTF-8 text, or nothing if it is not valid UTF-8
-// (overlong forms, surrogates and values above U+10FFFF included).
-std::optional<std::size_t> CountCodePoints(std::string_view text) {
-    std::size_t count = 0;
-    std::size_t position = 0;
-    while (position < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[position]);
-        std::size_t length = 0;
-        char32_t codePoint = 0;
-        if (lead < 0x80) {
-            length = 1;
-            codePoint = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            codePoint = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            codePoint = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            codePoint = lead & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (position + length > text.size()) return std::nullopt;
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto continuation = static_cast<unsigned char>(text[position + i]);
-            if ((continuation & 0xC0) != 0x80) return std::nullopt;
-            codePoint = (codePoint << 6) | (continuation & 0x3F);
-        }
-        constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < kSmallestOfLength[length] || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        position += length;
-        ++count;
-    }
-    return count;
-}
 
 // One character, none, or the fallback for anything longer or malformed.
 std::string SingleCharacterOr(const std::string& setting, const char* fallback) {
@@ -58,8 +19,6 @@ std::string SingleCharacterOr(const std::string& setting, const char* fallback) 
     if (count && *count <= 1) return setting;
     return fallback;
 }
-
-bool IsValidUtf8(std::string_view text) { return CountCodePoints(text).has_value(); }
 
 // Converts a setting from the locale's character set to UTF-8. A locale such
 // as de_DE@euro gives its symbol in ISO-8859-15; the texts are UTF-8 always.

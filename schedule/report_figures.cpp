@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calendar.hpp"
+#include "double_steps.hpp"
 #include "texts.hpp"
 
 namespace quillaro {
@@ -30,21 +31,23 @@ long double PowerOfTen(int exponent) {
 
 }  // namespace
 
-std::array<std::string, kReportEntryLineCount> ReportEntryLines(const LoanTerms& terms, const LocaleFormats& formats) {
+std::array<std::string, kReportEntryLineCount> ReportEntryValues(const LoanTerms& terms, const LocaleFormats& formats) {
     const ScheduleMonth start{static_cast<std::uint16_t>(terms.StartCalendarYear),
                               static_cast<std::uint16_t>(terms.StartCalendarMonth)};
-    const std::string values[kReportEntryLineCount] = {
+    return {
         FormatMoneyText(static_cast<double>(terms.Amount), formats),
         FormatIntegerText(terms.LengthYears) + (terms.LengthYears == 1 ? " year" : " years"),
         FormatIntegerText(terms.InterestPercent) + " %",
         std::string(PeriodicityName(terms.PaymentsPerYear)),
         MonthText(start, formats),
     };
+}
+
+std::array<std::string, kReportEntryLineCount> ReportEntryLines(const LoanTerms& terms, const LocaleFormats& formats) {
+    const auto values = ReportEntryValues(terms, formats);
     std::array<std::string, kReportEntryLineCount> lines;
-    for (int item = 0; item < kReportEntryLineCount; ++item) {
-        const auto index = static_cast<std::size_t>(item);
-        lines[index] = std::string(EntryItemLabel(static_cast<EntryItem>(item))) + ": " + values[index];
-    }
+    for (std::size_t item = 0; item < lines.size(); ++item)
+        lines[item] = LabelledText(EntryItemLabel(static_cast<EntryItem>(item)), values[item]);
     return lines;
 }
 
@@ -95,13 +98,13 @@ std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::
 }
 
 double PaymentTotal(const ScheduleRow& row) {
-    return static_cast<double>(Extended(row.InterestPart) + Extended(row.PrincipalPart));
+    return ExtendedSum(row.InterestPart, row.PrincipalPart);
 }
 
 ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule,
                                 const LocaleFormats& formats) {
     ReportFigures figures;
-    figures.EntryLines = ReportEntryLines(terms, formats);
+    figures.EntryValues = ReportEntryValues(terms, formats);
     // The balance starts at the whole amount, before the first payment.
     double largestBalance = static_cast<double>(terms.Amount);
     double largestPayment = 0;

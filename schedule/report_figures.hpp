@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "computation.hpp"
@@ -15,9 +14,6 @@
 #include "texts.hpp"
 
 namespace quillaro {
-
-// The report's title, and the PDF's and the print job's name.
-inline constexpr std::string_view kReportTitle = "Amortization schedule";
 
 // One line for each item of the entry.
 inline constexpr int kReportEntryLineCount = kEntryItemCount;
@@ -38,14 +34,19 @@ struct MoneyAxis {
 // The chart's two panels: the balance over the payments, and each payment's
 // interest and principal; the panels share the date axis.
 struct ReportFigures {
-    std::array<std::string, kReportEntryLineCount> EntryLines;
+    std::array<std::string, kReportEntryLineCount> EntryValues;
     MoneyAxis BalanceAxis;
     MoneyAxis PaymentAxis;
     std::vector<AxisTick> DateTicks;
 };
 
-// The entry as the report states it: amount, length, interest, pay
-// periodicity and loan start, each after its label, in the regional formats.
+// The entry's values as the report states them, in the order of the entry
+// items: the amount as money, the length in years ("10 years"), the
+// interest ("7 %"), the pay periodicity's name and the loan start's month,
+// in the regional formats.
+std::array<std::string, kReportEntryLineCount> ReportEntryValues(const LoanTerms& terms, const LocaleFormats& formats);
+
+// The same in English lines, each value after its entry item's label.
 std::array<std::string, kReportEntryLineCount> ReportEntryLines(const LoanTerms& terms, const LocaleFormats& formats);
 
 // An axis from 0 that reaches largest in at most five steps of 1, 2, 2.5 or

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "bit_cast.hpp"
+
 namespace quillaro {
 
 __extension__ typedef unsigned __int128 SoftUInt128;
@@ -297,7 +299,7 @@ inline SoftExtended SoftExtended::Product(const SoftExtended& a, const SoftExten
 }
 
 inline SoftExtended::SoftExtended(double value) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const auto field = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -325,16 +327,16 @@ inline double SoftExtended::ToDouble() const noexcept {
     const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
     const int field = BiasedExponent();
     if (field == kSpecialExponent) {
-        if ((significand_ << 1) == 0) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
+        if ((significand_ << 1) == 0) return BitCast<double>(sign | (std::uint64_t{0x7ff} << 52));
         const std::uint64_t payload = (significand_ >> 11) & ((std::uint64_t{1} << 52) - 1);
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) | payload);
+        return BitCast<double>(sign | (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) | payload);
     }
     // Every extended subnormal, and every normal value below 2^-1076, is
     // less than half the smallest subnormal double.
     constexpr int kLowestKept = -1076;
     const int unbiased = field - kExponentBias;
-    if (field == 0 || unbiased < kLowestKept) return std::bit_cast<double>(sign);
-    if (unbiased > 1023) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
+    if (field == 0 || unbiased < kLowestKept) return BitCast<double>(sign);
+    if (unbiased > 1023) return BitCast<double>(sign | (std::uint64_t{0x7ff} << 52));
     constexpr std::uint64_t kDroppedBits = 0x7ff;
     constexpr std::uint64_t kHalf = 0x400;
     if (unbiased >= -1022) {
@@ -343,8 +345,8 @@ inline double SoftExtended::ToDouble() const noexcept {
         if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
         // kept is 2^52..2^53; its leading bit carries into the exponent field.
         const std::uint64_t bits = (static_cast<std::uint64_t>(unbiased + 1023 - 1) << 52) + kept;
-        if ((bits >> 52) >= 0x7ff) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
-        return std::bit_cast<double>(sign | bits);
+        if ((bits >> 52) >= 0x7ff) return BitCast<double>(sign | (std::uint64_t{0x7ff} << 52));
+        return BitCast<double>(sign | bits);
     }
     // A subnormal double: more significand bits fall below its last place.
     const int dropped = 11 + (-1022 - unbiased);
@@ -352,7 +354,7 @@ inline double SoftExtended::ToDouble() const noexcept {
     std::uint64_t kept = static_cast<std::uint64_t>(wide >> 64);
     const auto rest = static_cast<std::uint64_t>(wide);
     if (rest > kLeadingBit || (rest == kLeadingBit && (kept & 1) != 0)) ++kept;
-    return std::bit_cast<double>(sign | kept);  // 2^52 here is the least normal
+    return BitCast<double>(sign | kept);  // 2^52 here is the least normal
 }
 
 namespace soft_extended_detail {
@@ -478,23 +480,23 @@ inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) 
 
 [[gnu::always_inline]] inline double SoftExtended::DoubleProduct(double a, double b) noexcept {
     std::uint64_t result;
-    if (soft_extended_detail::ShortProduct(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b), result))
-        return std::bit_cast<double>(result);
+    if (soft_extended_detail::ShortProduct(BitCast<std::uint64_t>(a), BitCast<std::uint64_t>(b), result))
+        return BitCast<double>(result);
     return GeneralDoubleProduct(a, b);
 }
 
 [[gnu::always_inline]] inline double SoftExtended::DoubleSum(double a, double b) noexcept {
     std::uint64_t result;
-    if (soft_extended_detail::ShortSum(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b), result))
-        return std::bit_cast<double>(result);
+    if (soft_extended_detail::ShortSum(BitCast<std::uint64_t>(a), BitCast<std::uint64_t>(b), result))
+        return BitCast<double>(result);
     return GeneralDoubleSum(a, b);
 }
 
 [[gnu::always_inline]] inline double SoftExtended::DoubleDifference(double a, double b) noexcept {
     std::uint64_t result;
-    if (soft_extended_detail::ShortSum(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b) ^ kLeadingBit,
+    if (soft_extended_detail::ShortSum(BitCast<std::uint64_t>(a), BitCast<std::uint64_t>(b) ^ kLeadingBit,
                                        result))
-        return std::bit_cast<double>(result);
+        return BitCast<double>(result);
     return GeneralDoubleSum(a, -b);
 }
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "calendar.hpp"
+#include "exact_scientific.hpp"
 
 namespace quillaro {
 namespace {
@@ -41,14 +42,13 @@ CutMagnitude CutToMoneyDigits(double magnitude) {
     // d.ddddddddddddddddde±XX: the 18 significant digits, correctly rounded
     // from the exact double, without the locale.
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
-                                       kSignificantDigits - 1);
+    const char* const written = ScientificChars(text, text + sizeof text, magnitude, kSignificantDigits - 1);
     // Only the digits up to the first dropped one take part in the cut.
     cut.Digits[0] = text[0];
     for (int position = 1; position <= kMaxRetainedDigits; ++position) cut.Digits[position] = text[position + 1];
     const char* exponentSign = text + 1 + kSignificantDigits + 1;  // after the 'e'
     int decimalExponent = 0;
-    for (const char* digit = exponentSign + 1; digit < written.ptr; ++digit)
+    for (const char* digit = exponentSign + 1; digit < written; ++digit)
         decimalExponent = decimalExponent * 10 + (*digit - '0');
     if (*exponentSign == '-') decimalExponent = -decimalExponent;
     cut.Exponent = decimalExponent + 1;
@@ -191,6 +191,34 @@ std::string_view EntryItemLabel(EntryItem item) {
     throw std::invalid_argument("no such entry item");
 }
 
+std::string_view SummaryItemLabel(SummaryItem item) {
+    switch (item) {
+        case SummaryItem::TotalInterest:
+            return "Total Interest";
+        case SummaryItem::TotalPrincipal:
+            return "Total Principal";
+        case SummaryItem::TotalPeriods:
+            return "Total Periods";
+        case SummaryItem::PaymentPerPeriod:
+            return "Payment Per Period";
+        case SummaryItem::LoanStart:
+            return EntryItemLabel(EntryItem::Start);
+        case SummaryItem::PayOffDate:
+            return "Pay-off Date";
+    }
+    throw std::invalid_argument("no such summary item");
+}
+
+std::string LabelledText(std::string_view label, std::string_view value) {
+    constexpr std::string_view kBetween = ": ";
+    std::string text;
+    text.reserve(label.size() + kBetween.size() + value.size());
+    text += label;
+    text += kBetween;
+    text += value;
+    return text;
+}
+
 std::string_view PeriodicityName(std::int32_t paymentsPerYear) {
     return paymentsPerYear == 1 ? "Annually" : "Monthly";
 }
@@ -292,23 +320,24 @@ std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryValueTexts(con
             MonthText(schedule.LoanStart, formats),           MonthText(schedule.PayOffDate, formats)};
 }
 
+std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryLines(
+    const std::array<std::string, kScheduleSummaryLineCount>& values) {
+    std::array<std::string, kScheduleSummaryLineCount> lines;
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        lines[line] = LabelledText(SummaryItemLabel(static_cast<SummaryItem>(line)), values[line]);
+    return lines;
+}
+
 std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryTexts(const AmortizationSchedule& schedule,
                                                                          const LocaleFormats& formats) {
-    const std::array<std::string, kScheduleSummaryLineCount> values = ScheduleSummaryValueTexts(schedule, formats);
-    std::array<std::string, kScheduleSummaryLineCount> lines;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        lines[line].reserve(kScheduleSummaryPrefixes[line].size() + values[line].size());
-        lines[line] += kScheduleSummaryPrefixes[line];
-        lines[line] += values[line];
-    }
-    return lines;
+    return ScheduleSummaryLines(ScheduleSummaryValueTexts(schedule, formats));
 }
 
 ScheduleTexts MakeScheduleTexts(const AmortizationSchedule& schedule, const LocaleFormats& formats) {
     ScheduleTexts texts;
     texts.Rows.reserve(schedule.Rows.size());
     for (const ScheduleRow& row : schedule.Rows) texts.Rows.push_back(ScheduleRowTexts(row, formats));
-    texts.Summary = ScheduleSummaryTexts(schedule, formats);
+    texts.SummaryValues = ScheduleSummaryValueTexts(schedule, formats);
     return texts;
 }
 

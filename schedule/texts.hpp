@@ -24,11 +24,12 @@ inline constexpr int kScheduleSummaryLineCount = 6;
 // The cell texts of one period, in column order.
 using ScheduleCellTexts = std::array<std::string, kScheduleColumnCount>;
 
-// The texts of one shown schedule: the cell texts of every period and the six
-// summary lines, as the window displays them.
+// The texts of one shown schedule: the cell texts of every period and the
+// values of the six summary lines. Each front puts a summary item's label
+// before its value in its own language.
 struct ScheduleTexts {
     std::vector<ScheduleCellTexts> Rows;
-    std::array<std::string, kScheduleSummaryLineCount> Summary;
+    std::array<std::string, kScheduleSummaryLineCount> SummaryValues;
 };
 
 // What the user states of a loan, in the order of the window's entry group;
@@ -47,6 +48,18 @@ ScheduleCellTexts ScheduleColumnHeadings();
 // "Loan Start": the label without its colon. Throws std::invalid_argument for
 // a value outside the enum.
 std::string_view EntryItemLabel(EntryItem item);
+
+// The summary lines' items, in the order of the lines.
+enum class SummaryItem { TotalInterest = 0, TotalPrincipal, TotalPeriods, PaymentPerPeriod, LoanStart, PayOffDate };
+
+// "Total Interest", "Total Principal", "Total Periods", "Payment Per
+// Period", "Loan Start" (the entry's own label) and "Pay-off Date": the label
+// without its colon. Throws std::invalid_argument for a value outside the
+// enum.
+std::string_view SummaryItemLabel(SummaryItem item);
+
+// "label: value": how every English text puts a label before its value.
+std::string LabelledText(std::string_view label, std::string_view value);
 
 // "Annually" for one payment a year, "Monthly" otherwise.
 std::string_view PeriodicityName(std::int32_t paymentsPerYear);
@@ -84,22 +97,19 @@ std::string FormatYearMonth(int year, int month);
 // The five cell texts of one period, in column order (the month text last).
 ScheduleCellTexts ScheduleRowTexts(const ScheduleRow& row, const LocaleFormats& formats = ProcessLocaleFormats());
 
-// "Total Interest: ", "Total Principal: ", "Total Periods: ",
-// "Payment Per Period: ", "Loan Start: ", "Pay-off Date: ".
-inline constexpr std::array<std::string_view, kScheduleSummaryLineCount> kScheduleSummaryPrefixes = {
-    "Total Interest: ",     "Total Principal: ", "Total Periods: ",
-    "Payment Per Period: ", "Loan Start: ",      "Pay-off Date: "};
-
 // The six summary values' texts, in the order of the lines: the totals and
 // the payment as money, the count as digits, the two months as month texts.
 std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryValueTexts(const AmortizationSchedule& schedule,
                                                                              const LocaleFormats& formats);
 
-// The six summary lines: each prefix followed by its value text.
+// The six summary lines in English: each item's label before its value,
+// such as "Total Interest: $58,995.26".
+std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryLines(
+    const std::array<std::string, kScheduleSummaryLineCount>& values);
 std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryTexts(
     const AmortizationSchedule& schedule, const LocaleFormats& formats = ProcessLocaleFormats());
 
-// Every row text, then the summary lines.
+// Every row text, then the summary values.
 ScheduleTexts MakeScheduleTexts(const AmortizationSchedule& schedule, const LocaleFormats& formats);
 
 }  // namespace quillaro

@@ -72,11 +72,12 @@ void AppendCsvRecord(std::string& out, std::span<const std::string_view> fields)
 }
 
 std::string ScheduleCsv(const ScheduleTexts& texts) {
-    return TableRecords<CsvRecords>(ScheduleColumnHeadings(), texts.Rows, texts.Summary);
+    return TableRecords<CsvRecords>(ScheduleColumnHeadings(), texts.Rows, ScheduleSummaryLines(texts.SummaryValues));
 }
 
 std::string ScheduleTabSeparated(const ScheduleTexts& texts) {
-    return TableRecords<TabSeparatedLines>(ScheduleColumnHeadings(), texts.Rows, texts.Summary);
+    return TableRecords<TabSeparatedLines>(ScheduleColumnHeadings(), texts.Rows,
+                                          ScheduleSummaryLines(texts.SummaryValues));
 }
 
 std::string YearlyTotalsCsv(const std::vector<YearlyCellTexts>& years,

@@ -3,19 +3,10 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "extended.hpp"
+#include "double_steps.hpp"
 #include "texts.hpp"
 
 namespace quillaro {
-
-namespace {
-
-// A step of the sums: the exact sum rounded to extended, then held as double.
-double Sum(double total, double amount) {
-    return static_cast<double>(Extended(total) + Extended(amount));
-}
-
-}  // namespace
 
 std::vector<YearlyTotal> ComputeYearlyTotals(const AmortizationSchedule& schedule) {
     std::vector<YearlyTotal> totals;
@@ -24,8 +15,8 @@ std::vector<YearlyTotal> ComputeYearlyTotals(const AmortizationSchedule& schedul
             totals.push_back(YearlyTotal{row.PaymentDate.Year, 0, 0, 0, 0});
         YearlyTotal& year = totals.back();
         ++year.Payments;
-        year.InterestPaid = Sum(year.InterestPaid, row.InterestPart);
-        year.PrincipalPaid = Sum(year.PrincipalPaid, row.PrincipalPart);
+        year.InterestPaid = ExtendedSum(year.InterestPaid, row.InterestPart);
+        year.PrincipalPaid = ExtendedSum(year.PrincipalPaid, row.PrincipalPart);
         year.BalanceAtYearEnd = row.RemainingBalance;
     }
     return totals;

@@ -5,6 +5,7 @@
     <name>ScheduleReport</name>
     <message numerus="yes">
         <source>%n year(s)</source>
+        <extracomment>The loan&apos;s length in the report, such as &quot;10 years&quot;.</extracomment>
         <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>

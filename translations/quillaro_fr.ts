@@ -36,36 +36,6 @@
         <translation>Le taux annuel n&apos;est pas valide.</translation>
     </message>
     <message>
-        <source>Total Interest: </source>
-        <extracomment>Summary caption; the total interest amount follows. Keep the blank at the end.</extracomment>
-        <translation>Total des intérêts : </translation>
-    </message>
-    <message>
-        <source>Total Principal: </source>
-        <extracomment>Summary caption; the total principal amount follows. Keep the blank at the end.</extracomment>
-        <translation>Total du capital : </translation>
-    </message>
-    <message>
-        <source>Total Periods: </source>
-        <extracomment>Summary caption; the number of payments follows. Keep the blank at the end.</extracomment>
-        <translation>Nombre de périodes : </translation>
-    </message>
-    <message>
-        <source>Payment Per Period: </source>
-        <extracomment>Summary caption; the amount of each payment follows. Keep the blank at the end.</extracomment>
-        <translation>Échéance : </translation>
-    </message>
-    <message>
-        <source>Loan Start: </source>
-        <extracomment>Summary caption; the month of the first payment follows (&quot;Jan, 2024&quot;). Keep the blank at the end.</extracomment>
-        <translation>Début : </translation>
-    </message>
-    <message>
-        <source>Pay-off Date: </source>
-        <extracomment>Summary caption; the month of the last payment follows (&quot;Dec, 2033&quot;). Keep the blank at the end.</extracomment>
-        <translation>Fin : </translation>
-    </message>
-    <message>
         <source>Year</source>
         <extracomment>Yearly totals heading: the calendar year of the row.</extracomment>
         <translation>Année</translation>
@@ -80,6 +50,76 @@
         <extracomment>Yearly totals heading: the balance that remains after the year&apos;s last payment.</extracomment>
         <translation>Restant dû en fin d’année</translation>
     </message>
+    <message>
+        <source>Loan amount</source>
+        <extracomment>Entry label: the amount borrowed. Short: it stands beside its field in the window.</extracomment>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Loan length</source>
+        <extracomment>Entry label: the loan&apos;s length in whole years. Short: it stands beside its field in the window.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Annual interest</source>
+        <extracomment>Entry label: the annual rate in percent. Short: it stands beside its field in the window.</extracomment>
+        <translation>Taux annuel</translation>
+    </message>
+    <message>
+        <source>Pay periodicity</source>
+        <extracomment>Entry label: monthly or annual payments. Short: it stands beside its list in the window.</extracomment>
+        <translation>Périodicité</translation>
+    </message>
+    <message>
+        <source>Loan Start</source>
+        <extracomment>Entry and summary label: the month of the first payment (&quot;Jan, 2024&quot;). Short: it stands beside its lists in the window.</extracomment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <extracomment>Pay periodicity: one payment a month.</extracomment>
+        <translation>Mensuelle</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <extracomment>Pay periodicity: one payment a year.</extracomment>
+        <translation>Annuelle</translation>
+    </message>
+    <message>
+        <source>Total Interest</source>
+        <extracomment>Summary label; the total interest amount follows.</extracomment>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Total Principal</source>
+        <extracomment>Summary label; the total principal amount follows.</extracomment>
+        <translation>Total du capital</translation>
+    </message>
+    <message>
+        <source>Total Periods</source>
+        <extracomment>Summary label; the number of payments follows.</extracomment>
+        <translation>Nombre de périodes</translation>
+    </message>
+    <message>
+        <source>Payment Per Period</source>
+        <extracomment>Summary label; the amount of each payment follows.</extracomment>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Pay-off Date</source>
+        <extracomment>Summary label; the month of the last payment follows (&quot;Dec, 2033&quot;).</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label (%1) and its value (%2) on one line, such as &quot;Total Interest: $1.00&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An entry label (%1) beside its field, such as &quot;Loan length:&quot;.</extracomment>
+        <translation>%1 :</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -90,45 +130,13 @@
 </context>
 <context>
     <name>ScheduleReport</name>
-    <message>
-        <source>Annually</source>
-        <translation>annuelle</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>mensuelle</translation>
-    </message>
-    <message>
-        <source>Loan amount: </source>
-        <extracomment>The report&apos;s entry line; the loan amount follows. Keep the blank at the end.</extracomment>
-        <translation>Montant du prêt : </translation>
-    </message>
-    <message>
-        <source>Loan length: </source>
-        <extracomment>The report&apos;s entry line; the loan&apos;s length in years follows. Keep the blank at the end.</extracomment>
-        <translation>Durée du prêt : </translation>
-    </message>
     <message numerus="yes">
         <source>%n year(s)</source>
+        <extracomment>The loan&apos;s length in the report, such as &quot;10 years&quot;.</extracomment>
         <translation>
             <numerusform>%n an</numerusform>
             <numerusform>%n ans</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Annual interest: </source>
-        <extracomment>The report&apos;s entry line; the rate such as &quot;7 %&quot; follows. Keep the blank at the end.</extracomment>
-        <translation>Taux annuel : </translation>
-    </message>
-    <message>
-        <source>Pay periodicity: </source>
-        <extracomment>The report&apos;s entry line; &quot;Monthly&quot; or &quot;Annually&quot; follows. Keep the blank at the end.</extracomment>
-        <translation>Périodicité : </translation>
-    </message>
-    <message>
-        <source>Loan Start: </source>
-        <extracomment>The report&apos;s entry line; the month of the first payment follows. Keep the blank at the end.</extracomment>
-        <translation>Début du prêt : </translation>
     </message>
     <message>
         <source>Remaining balance</source>
@@ -173,22 +181,6 @@
         <translation>Paramètres du prêt</translation>
     </message>
     <message>
-        <source>Loan amount: </source>
-        <translation>Montant : </translation>
-    </message>
-    <message>
-        <source>Loan length:</source>
-        <translation>Durée :</translation>
-    </message>
-    <message>
-        <source>Annual interest:</source>
-        <translation>Taux annuel :</translation>
-    </message>
-    <message>
-        <source>Pay periodicity:</source>
-        <translation>Périodicité :</translation>
-    </message>
-    <message>
         <source>$</source>
         <extracomment>The sign after the loan amount; fixed, whatever the regional currency.</extracomment>
         <translation>$</translation>
@@ -200,18 +192,6 @@
     <message>
         <source>%</source>
         <translation>%</translation>
-    </message>
-    <message>
-        <source>Loan Start:</source>
-        <translation>Début :</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensuelle</translation>
-    </message>
-    <message>
-        <source>Annually</source>
-        <translation>Annuelle</translation>
     </message>
     <message>
         <source>Calculate</source>

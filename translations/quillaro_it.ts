@@ -36,36 +36,6 @@
         <translation>Il tasso annuo non è valido.</translation>
     </message>
     <message>
-        <source>Total Interest: </source>
-        <extracomment>Summary caption; the total interest amount follows. Keep the blank at the end.</extracomment>
-        <translation>Interessi totali: </translation>
-    </message>
-    <message>
-        <source>Total Principal: </source>
-        <extracomment>Summary caption; the total principal amount follows. Keep the blank at the end.</extracomment>
-        <translation>Capitale totale: </translation>
-    </message>
-    <message>
-        <source>Total Periods: </source>
-        <extracomment>Summary caption; the number of payments follows. Keep the blank at the end.</extracomment>
-        <translation>Numero di rate: </translation>
-    </message>
-    <message>
-        <source>Payment Per Period: </source>
-        <extracomment>Summary caption; the amount of each payment follows. Keep the blank at the end.</extracomment>
-        <translation>Rata per periodo: </translation>
-    </message>
-    <message>
-        <source>Loan Start: </source>
-        <extracomment>Summary caption; the month of the first payment follows (&quot;Jan, 2024&quot;). Keep the blank at the end.</extracomment>
-        <translation>Prima rata: </translation>
-    </message>
-    <message>
-        <source>Pay-off Date: </source>
-        <extracomment>Summary caption; the month of the last payment follows (&quot;Dec, 2033&quot;). Keep the blank at the end.</extracomment>
-        <translation>Ultima rata: </translation>
-    </message>
-    <message>
         <source>Year</source>
         <extracomment>Yearly totals heading: the calendar year of the row.</extracomment>
         <translation>Anno</translation>
@@ -80,6 +50,76 @@
         <extracomment>Yearly totals heading: the balance that remains after the year&apos;s last payment.</extracomment>
         <translation>Debito residuo a fine anno</translation>
     </message>
+    <message>
+        <source>Loan amount</source>
+        <extracomment>Entry label: the amount borrowed. Short: it stands beside its field in the window.</extracomment>
+        <translation>Importo</translation>
+    </message>
+    <message>
+        <source>Loan length</source>
+        <extracomment>Entry label: the loan&apos;s length in whole years. Short: it stands beside its field in the window.</extracomment>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Annual interest</source>
+        <extracomment>Entry label: the annual rate in percent. Short: it stands beside its field in the window.</extracomment>
+        <translation>Tasso annuo</translation>
+    </message>
+    <message>
+        <source>Pay periodicity</source>
+        <extracomment>Entry label: monthly or annual payments. Short: it stands beside its list in the window.</extracomment>
+        <translation>Periodicità</translation>
+    </message>
+    <message>
+        <source>Loan Start</source>
+        <extracomment>Entry and summary label: the month of the first payment (&quot;Jan, 2024&quot;). Short: it stands beside its lists in the window.</extracomment>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <extracomment>Pay periodicity: one payment a month.</extracomment>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <extracomment>Pay periodicity: one payment a year.</extracomment>
+        <translation>Annuale</translation>
+    </message>
+    <message>
+        <source>Total Interest</source>
+        <extracomment>Summary label; the total interest amount follows.</extracomment>
+        <translation>Interessi totali</translation>
+    </message>
+    <message>
+        <source>Total Principal</source>
+        <extracomment>Summary label; the total principal amount follows.</extracomment>
+        <translation>Capitale totale</translation>
+    </message>
+    <message>
+        <source>Total Periods</source>
+        <extracomment>Summary label; the number of payments follows.</extracomment>
+        <translation>Numero di rate</translation>
+    </message>
+    <message>
+        <source>Payment Per Period</source>
+        <extracomment>Summary label; the amount of each payment follows.</extracomment>
+        <translation>Rata per periodo</translation>
+    </message>
+    <message>
+        <source>Pay-off Date</source>
+        <extracomment>Summary label; the month of the last payment follows (&quot;Dec, 2033&quot;).</extracomment>
+        <translation>Ultima rata</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label (%1) and its value (%2) on one line, such as &quot;Total Interest: $1.00&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An entry label (%1) beside its field, such as &quot;Loan length:&quot;.</extracomment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -90,45 +130,13 @@
 </context>
 <context>
     <name>ScheduleReport</name>
-    <message>
-        <source>Annually</source>
-        <translation>annuale</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>mensile</translation>
-    </message>
-    <message>
-        <source>Loan amount: </source>
-        <extracomment>The report&apos;s entry line; the loan amount follows. Keep the blank at the end.</extracomment>
-        <translation>Importo del prestito: </translation>
-    </message>
-    <message>
-        <source>Loan length: </source>
-        <extracomment>The report&apos;s entry line; the loan&apos;s length in years follows. Keep the blank at the end.</extracomment>
-        <translation>Durata del prestito: </translation>
-    </message>
     <message numerus="yes">
         <source>%n year(s)</source>
+        <extracomment>The loan&apos;s length in the report, such as &quot;10 years&quot;.</extracomment>
         <translation>
             <numerusform>%n anno</numerusform>
             <numerusform>%n anni</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Annual interest: </source>
-        <extracomment>The report&apos;s entry line; the rate such as &quot;7 %&quot; follows. Keep the blank at the end.</extracomment>
-        <translation>Tasso annuo: </translation>
-    </message>
-    <message>
-        <source>Pay periodicity: </source>
-        <extracomment>The report&apos;s entry line; &quot;Monthly&quot; or &quot;Annually&quot; follows. Keep the blank at the end.</extracomment>
-        <translation>Periodicità dei pagamenti: </translation>
-    </message>
-    <message>
-        <source>Loan Start: </source>
-        <extracomment>The report&apos;s entry line; the month of the first payment follows. Keep the blank at the end.</extracomment>
-        <translation>Inizio del prestito: </translation>
     </message>
     <message>
         <source>Remaining balance</source>
@@ -173,22 +181,6 @@
         <translation>Dati del prestito</translation>
     </message>
     <message>
-        <source>Loan amount: </source>
-        <translation>Importo: </translation>
-    </message>
-    <message>
-        <source>Loan length:</source>
-        <translation>Durata:</translation>
-    </message>
-    <message>
-        <source>Annual interest:</source>
-        <translation>Tasso annuo:</translation>
-    </message>
-    <message>
-        <source>Pay periodicity:</source>
-        <translation>Periodicità:</translation>
-    </message>
-    <message>
         <source>$</source>
         <extracomment>The sign after the loan amount; fixed, whatever the regional currency.</extracomment>
         <translation>$</translation>
@@ -200,18 +192,6 @@
     <message>
         <source>%</source>
         <translation>%</translation>
-    </message>
-    <message>
-        <source>Loan Start:</source>
-        <translation>Inizio:</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensile</translation>
-    </message>
-    <message>
-        <source>Annually</source>
-        <translation>Annuale</translation>
     </message>
     <message>
         <source>Calculate</source>

@@ -36,36 +36,6 @@
         <translation>De jaarrente is ongeldig.</translation>
     </message>
     <message>
-        <source>Total Interest: </source>
-        <extracomment>Summary caption; the total interest amount follows. Keep the blank at the end.</extracomment>
-        <translation>Totale rente: </translation>
-    </message>
-    <message>
-        <source>Total Principal: </source>
-        <extracomment>Summary caption; the total principal amount follows. Keep the blank at the end.</extracomment>
-        <translation>Totale aflossing: </translation>
-    </message>
-    <message>
-        <source>Total Periods: </source>
-        <extracomment>Summary caption; the number of payments follows. Keep the blank at the end.</extracomment>
-        <translation>Aantal termijnen: </translation>
-    </message>
-    <message>
-        <source>Payment Per Period: </source>
-        <extracomment>Summary caption; the amount of each payment follows. Keep the blank at the end.</extracomment>
-        <translation>Termijnbedrag: </translation>
-    </message>
-    <message>
-        <source>Loan Start: </source>
-        <extracomment>Summary caption; the month of the first payment follows (&quot;Jan, 2024&quot;). Keep the blank at the end.</extracomment>
-        <translation>Eerste termijn: </translation>
-    </message>
-    <message>
-        <source>Pay-off Date: </source>
-        <extracomment>Summary caption; the month of the last payment follows (&quot;Dec, 2033&quot;). Keep the blank at the end.</extracomment>
-        <translation>Laatste termijn: </translation>
-    </message>
-    <message>
         <source>Year</source>
         <extracomment>Yearly totals heading: the calendar year of the row.</extracomment>
         <translation>Jaar</translation>
@@ -80,6 +50,76 @@
         <extracomment>Yearly totals heading: the balance that remains after the year&apos;s last payment.</extracomment>
         <translation>Restschuld aan jaareinde</translation>
     </message>
+    <message>
+        <source>Loan amount</source>
+        <extracomment>Entry label: the amount borrowed. Short: it stands beside its field in the window.</extracomment>
+        <translation>Leenbedrag</translation>
+    </message>
+    <message>
+        <source>Loan length</source>
+        <extracomment>Entry label: the loan&apos;s length in whole years. Short: it stands beside its field in the window.</extracomment>
+        <translation>Looptijd</translation>
+    </message>
+    <message>
+        <source>Annual interest</source>
+        <extracomment>Entry label: the annual rate in percent. Short: it stands beside its field in the window.</extracomment>
+        <translation>Jaarrente</translation>
+    </message>
+    <message>
+        <source>Pay periodicity</source>
+        <extracomment>Entry label: monthly or annual payments. Short: it stands beside its list in the window.</extracomment>
+        <translation>Betaalwijze</translation>
+    </message>
+    <message>
+        <source>Loan Start</source>
+        <extracomment>Entry and summary label: the month of the first payment (&quot;Jan, 2024&quot;). Short: it stands beside its lists in the window.</extracomment>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <extracomment>Pay periodicity: one payment a month.</extracomment>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <extracomment>Pay periodicity: one payment a year.</extracomment>
+        <translation>Jaarlijks</translation>
+    </message>
+    <message>
+        <source>Total Interest</source>
+        <extracomment>Summary label; the total interest amount follows.</extracomment>
+        <translation>Totale rente</translation>
+    </message>
+    <message>
+        <source>Total Principal</source>
+        <extracomment>Summary label; the total principal amount follows.</extracomment>
+        <translation>Totale aflossing</translation>
+    </message>
+    <message>
+        <source>Total Periods</source>
+        <extracomment>Summary label; the number of payments follows.</extracomment>
+        <translation>Aantal termijnen</translation>
+    </message>
+    <message>
+        <source>Payment Per Period</source>
+        <extracomment>Summary label; the amount of each payment follows.</extracomment>
+        <translation>Termijnbedrag</translation>
+    </message>
+    <message>
+        <source>Pay-off Date</source>
+        <extracomment>Summary label; the month of the last payment follows (&quot;Dec, 2033&quot;).</extracomment>
+        <translation>Laatste termijn</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label (%1) and its value (%2) on one line, such as &quot;Total Interest: $1.00&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An entry label (%1) beside its field, such as &quot;Loan length:&quot;.</extracomment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -90,45 +130,13 @@
 </context>
 <context>
     <name>ScheduleReport</name>
-    <message>
-        <source>Annually</source>
-        <translation>jaarlijks</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>maandelijks</translation>
-    </message>
-    <message>
-        <source>Loan amount: </source>
-        <extracomment>The report&apos;s entry line; the loan amount follows. Keep the blank at the end.</extracomment>
-        <translation>Leenbedrag: </translation>
-    </message>
-    <message>
-        <source>Loan length: </source>
-        <extracomment>The report&apos;s entry line; the loan&apos;s length in years follows. Keep the blank at the end.</extracomment>
-        <translation>Looptijd: </translation>
-    </message>
     <message numerus="yes">
         <source>%n year(s)</source>
+        <extracomment>The loan&apos;s length in the report, such as &quot;10 years&quot;.</extracomment>
         <translation>
             <numerusform>%n jaar</numerusform>
             <numerusform>%n jaar</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Annual interest: </source>
-        <extracomment>The report&apos;s entry line; the rate such as &quot;7 %&quot; follows. Keep the blank at the end.</extracomment>
-        <translation>Jaarrente: </translation>
-    </message>
-    <message>
-        <source>Pay periodicity: </source>
-        <extracomment>The report&apos;s entry line; &quot;Monthly&quot; or &quot;Annually&quot; follows. Keep the blank at the end.</extracomment>
-        <translation>Betaalwijze: </translation>
-    </message>
-    <message>
-        <source>Loan Start: </source>
-        <extracomment>The report&apos;s entry line; the month of the first payment follows. Keep the blank at the end.</extracomment>
-        <translation>Begin van de lening: </translation>
     </message>
     <message>
         <source>Remaining balance</source>
@@ -173,22 +181,6 @@
         <translation>Leninggegevens</translation>
     </message>
     <message>
-        <source>Loan amount: </source>
-        <translation>Leenbedrag: </translation>
-    </message>
-    <message>
-        <source>Loan length:</source>
-        <translation>Looptijd:</translation>
-    </message>
-    <message>
-        <source>Annual interest:</source>
-        <translation>Jaarrente:</translation>
-    </message>
-    <message>
-        <source>Pay periodicity:</source>
-        <translation>Betaalwijze:</translation>
-    </message>
-    <message>
         <source>$</source>
         <extracomment>The sign after the loan amount; fixed, whatever the regional currency.</extracomment>
         <translation>$</translation>
@@ -200,18 +192,6 @@
     <message>
         <source>%</source>
         <translation>%</translation>
-    </message>
-    <message>
-        <source>Loan Start:</source>
-        <translation>Begin:</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Maandelijks</translation>
-    </message>
-    <message>
-        <source>Annually</source>
-        <translation>Jaarlijks</translation>
     </message>
     <message>
         <source>Calculate</source>

@@ -141,23 +141,26 @@ void MainWindow::buildEntryGroup(QStyle* formStyle) {
     loanGroup_->setStyle(formStyle);
 
     // Labels first, so that no label stands over an edit or a list.
-    amountLabel_ = MakeLabel(loanGroup_, "LabelAmount", 22, 29, tr("Loan amount: "));
-    lengthLabel_ = MakeLabel(loanGroup_, "LabelLength", 312, 28, tr("Loan length:"));
-    interestLabel_ = MakeLabel(loanGroup_, "LabelInterest", 300, 66, tr("Annual interest:"));
-    periodicityLabel_ = MakeLabel(loanGroup_, "LabelPeriodicity", 16, 68, tr("Pay periodicity:"));
+    // The amount's caption has always had a blank after its colon.
+    amountLabel_ =
+        MakeLabel(loanGroup_, "LabelAmount", 22, 29, EntryCaptionText(EntryItem::Amount) + QLatin1Char(' '));
+    lengthLabel_ = MakeLabel(loanGroup_, "LabelLength", 312, 28, EntryCaptionText(EntryItem::Length));
+    interestLabel_ = MakeLabel(loanGroup_, "LabelInterest", 300, 66, EntryCaptionText(EntryItem::Interest));
+    periodicityLabel_ =
+        MakeLabel(loanGroup_, "LabelPeriodicity", 16, 68, EntryCaptionText(EntryItem::Periodicity));
     // The unit signs are fixed texts, whatever the regional currency.
     //: The sign after the loan amount; fixed, whatever the regional currency.
     currencySignLabel_ = MakeLabel(loanGroup_, "Label1", 224, 29, tr("$"));
     yearsSignLabel_ = MakeLabel(loanGroup_, "Label2", 456, 28, tr("years"));
     percentSignLabel_ = MakeLabel(loanGroup_, "Label3", 456, 66, tr("%"));
-    startLabel_ = MakeLabel(loanGroup_, "Label5", 35, 108, tr("Loan Start:"));
+    startLabel_ = MakeLabel(loanGroup_, "Label5", 35, 108, EntryCaptionText(EntryItem::Start));
 
     // Created in tab order, so that the focus chain starts with the amount.
     amountEdit_ = MakeEdit(loanGroup_, "EditAmount", {104, 24, 113, 21}, QStringLiteral("150000"));
     lengthEdit_ = MakeEdit(loanGroup_, "EditLength", {384, 24, 65, 21}, QStringLiteral("10"));
     interestEdit_ = MakeEdit(loanGroup_, "EditInterest", {384, 64, 65, 21}, QStringLiteral("7"));
     periodicityList_ =
-        MakeList(loanGroup_, "ComboPeriod", {104, 64, 137, 21}, {tr("Monthly"), tr("Annually")}, formStyle);
+        MakeList(loanGroup_, "ComboPeriod", {104, 64, 137, 21}, {PeriodicityText(12), PeriodicityText(1)}, formStyle);
     periodicityList_->setCurrentIndex(0);
     calculateButton_ = MakeButton(loanGroup_, "ButtonCalculate", {8, 144, 113, 25}, tr("Calculate"));
     closeButton_ = MakeButton(loanGroup_, "BtnClose", {368, 144, 121, 25}, tr("Close"));
@@ -291,9 +294,9 @@ void MainWindow::calculate() {
             std::shared_ptr<const std::vector<ScheduleCellTexts>>(shown, &shown->Texts.Rows));
         AutoSizeLabel* const summaryLines[] = {totalInterestLine_, totalPrincipalLine_, totalPeriodsLine_,
                                                paymentLine_,       loanStartLine_,      payOffLine_};
-        const auto& summary = shown->Texts.Summary;
+        const auto& summary = shown->Texts.SummaryValues;
         for (std::size_t line = 0; line < summary.size(); ++line)
-            summaryLines[line]->setText(SummaryLineText(line, summary[line]));
+            summaryLines[line]->setText(SummaryLineText(static_cast<SummaryItem>(line), summary[line]));
         export_->setSchedule(shown);
         yearlyTotals_->setSchedule(shown);
     } catch (...) {

@@ -11,6 +11,7 @@
 
 #include "header_strips.hpp"
 #include "schedule_copy.hpp"
+#include "utf8_text.hpp"
 
 namespace quillaro {
 
@@ -45,8 +46,7 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
     if (role == Qt::TextAlignmentRole) return static_cast<int>(alignments_[static_cast<std::size_t>(index.column())]);
     if (role != Qt::DisplayRole) return {};
-    const std::string& text = (*rows_)[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return FromUtf8((*rows_)[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
 }
 
 QVariant ScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

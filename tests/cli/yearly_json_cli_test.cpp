@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -15,6 +14,7 @@
 
 #include "computation.hpp"
 #include "entry.hpp"
+#include "hex_double.hpp"
 #include "run_program.hpp"
 #include "yearly_totals.hpp"
 
@@ -92,13 +92,7 @@ with open(sys.argv[1], encoding="utf-8") as file:
     std::map<std::string, double> numbers;
     for (const std::string& line : quillaro::testing::SplitLines(output)) {
         const auto space = line.find(' ');
-        std::string hex = line.substr(space + 1);
-        const bool negative = hex.starts_with('-');
-        if (negative) hex.erase(0, 1);
-        double value = 0;
-        const auto parsed = std::from_chars(hex.data() + 2, hex.data() + hex.size(), value, std::chars_format::hex);
-        if (parsed.ec != std::errc() || !hex.starts_with("0x")) throw std::runtime_error("bad line " + line);
-        numbers[line.substr(0, space)] = negative ? -value : value;
+        numbers[line.substr(0, space)] = quillaro::testing::HexDouble(line.substr(space + 1));
     }
     return numbers;
 }

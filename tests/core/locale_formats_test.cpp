@@ -5,12 +5,12 @@
 
 #include <climits>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "locale_formats.hpp"
+#include "locale_variables.hpp"
 
 namespace quillaro {
 namespace {
@@ -148,30 +148,14 @@ TEST(LocaleFormatsFromSettings, EmptyOrMalformedTextsFallBack) {
 // Sets the locale variables for one test and puts the old ones back.
 class LocaleEnvironment : public ::testing::Test {
 protected:
-    static constexpr const char* kVariables[] = {"LC_ALL",  "LC_MONETARY", "LC_NUMERIC", "LC_TIME",
-                                                  "LC_CTYPE", "LC_MESSAGES", "LC_COLLATE", "LANG",
-                                                  "LANGUAGE", "LOCPATH"};
-
-    void SetUp() override {
-        for (const char* name : kVariables) {
-            const char* value = std::getenv(name);
-            saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
-            unsetenv(name);
-        }
-    }
     void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
+        cleared_.reset();
         ReloadProcessLocaleFormats();
     }
     static void Set(const char* name, const char* value) { setenv(name, value, 1); }
 
 private:
-    std::map<std::string, std::optional<std::string>> saved_;
+    std::optional<ClearedLocaleVariables> cleared_{std::in_place};
 };
 
 struct InstalledLocaleCase {

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "locale_variables.hpp"
 
 namespace quillaro {
 namespace {
@@ -71,30 +71,8 @@ void PrintTo(const PaperEnvironmentCase& c, std::ostream* os) {
 
 // Every locale variable unset but those of the case, the old ones put back.
 class RegionalPaperSizeFrom : public ::testing::TestWithParam<PaperEnvironmentCase> {
-protected:
-    static constexpr const char* kVariables[] = {
-        "LC_ALL",       "LC_PAPER",       "LC_MONETARY",       "LC_NUMERIC", "LC_TIME",
-        "LC_CTYPE",     "LC_MESSAGES",    "LC_COLLATE",        "LC_NAME",    "LC_ADDRESS",
-        "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION", "LANG",       "LOCPATH"};
-
-    void SetUp() override {
-        for (const char* name : kVariables) {
-            const char* value = std::getenv(name);
-            saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
-            unsetenv(name);
-        }
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-
 private:
-    std::map<std::string, std::optional<std::string>> saved_;
+    ClearedLocaleVariables cleared_;
 };
 
 TEST_P(RegionalPaperSizeFrom, Variables) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hex_double.hpp"
 #include "locale_formats.hpp"
 
 namespace quillaro::testing {
@@ -27,18 +28,6 @@ inline std::vector<std::vector<std::string>> ReadReferenceTable(const std::strin
         records.push_back(std::move(fields));
     }
     return records;
-}
-
-// A C99 hex-float text such as "-0x1.bp-34", read exactly.
-inline double HexDouble(std::string_view text) {
-    bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    if (text.starts_with("0x")) text.remove_prefix(2);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::runtime_error("bad hex float in test data: " + std::string(text));
-    return negative ? -value : value;
 }
 
 }  // namespace quillaro::testing

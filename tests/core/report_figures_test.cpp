@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "loan_terms.hpp"
+
 namespace quillaro {
 namespace {
 
@@ -18,13 +20,6 @@ LocaleFormats DollarFormats() {
     LocaleFormats formats;
     formats.CurrencySymbol = "$";
     return formats;
-}
-
-LoanTerms TermsOf(const LoanEntry& entry) {
-    const auto validated = ValidateLoanEntry(entry, ".");
-    if (const auto* failure = std::get_if<ValidationFailure>(&validated))
-        throw std::runtime_error("entry rejected: " + failure->Message);
-    return std::get<LoanTerms>(validated);
 }
 
 struct MoneyAxisCase {

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "bit_cast.hpp"
 #include "computation_generic.hpp"
 #include "soft_extended.hpp"
 
@@ -211,7 +212,7 @@ TEST_F(SoftExtendedAgainstX87, DoubleConversionsAgree) {
         std::uint64_t bits = source.Bits();
         if (i % 4 == 1) bits &= ~(std::uint64_t{0x7fe} << 52);
         if (i % 4 == 2) bits |= std::uint64_t{0x7fe} << 52;
-        const double value = std::bit_cast<double>(bits);
+        const double value = quillaro::BitCast<double>(bits);
         CheckSame(from, SoftExtended(value), static_cast<long double>(value), [&] { return std::to_string(bits); });
 
         // Extended values around the double range: subnormal doubles,
@@ -225,7 +226,7 @@ TEST_F(SoftExtendedAgainstX87, DoubleConversionsAgree) {
         }
         const double soft = static_cast<double>(wide);
         const double native = static_cast<double>(static_cast<long double>(wide));
-        if (std::bit_cast<std::uint64_t>(soft) != std::bit_cast<std::uint64_t>(native))
+        if (quillaro::BitCast<std::uint64_t>(soft) != quillaro::BitCast<std::uint64_t>(native))
             to.Note(Describe(wide) + " to double");
     }
     ExpectNone(from, "from double");
@@ -298,18 +299,18 @@ double RandomDouble(OperandSource& source) {
         case 2: field = 1023 - 30 + source.Below(60); break;
         case 3: field = source.Below(2) == 0 ? 1 + source.Below(60) : 2046 - source.Below(60); break;
         case 4: field = 0; break;
-        default: return std::bit_cast<double>(sign);
+        default: return quillaro::BitCast<double>(sign);
     }
-    return std::bit_cast<double>(sign | (field << 52) | fraction);
+    return quillaro::BitCast<double>(sign | (field << 52) | fraction);
 }
 
 double RandomDoubleNear(OperandSource& source, double first) {
-    const auto firstField = static_cast<int>((std::bit_cast<std::uint64_t>(first) >> 52) & 0x7ff);
+    const auto firstField = static_cast<int>((quillaro::BitCast<std::uint64_t>(first) >> 52) & 0x7ff);
     const int field = firstField - static_cast<int>(source.Below(80));
     if (firstField == 0 || field < 1) return RandomDouble(source);
     std::uint64_t fraction = source.Bits() & ((std::uint64_t{1} << 52) - 1);
     if (source.Below(2) == 0) fraction &= ~std::uint64_t{0} << source.Below(53);
-    return std::bit_cast<double>((source.Below(2) << 63) | (static_cast<std::uint64_t>(field) << 52) | fraction);
+    return quillaro::BitCast<double>((source.Below(2) << 63) | (static_cast<std::uint64_t>(field) << 52) | fraction);
 }
 
 // The rows' steps on two doubles take a shortcut in the software type.
@@ -317,7 +318,7 @@ TEST_F(SoftExtendedAgainstX87, DoubleStepsAreBitIdentical) {
     OperandSource source(20261215);
     Mismatches products, sums, differences;
     auto note = [](Mismatches& m, double soft, double native, const char* operation, double a, double b) {
-        if (std::bit_cast<std::uint64_t>(soft) != std::bit_cast<std::uint64_t>(native) &&
+        if (quillaro::BitCast<std::uint64_t>(soft) != quillaro::BitCast<std::uint64_t>(native) &&
             !(std::isnan(soft) && std::isnan(native))) {
             std::ostringstream text;
             text << std::hexfloat << a << operation << b << ": soft " << soft << ", x87 " << native;
@@ -355,7 +356,7 @@ TEST_F(SoftExtendedAgainstX87, DoubleStepsRoundTiesAsTheX87Does) {
         const double b = source.Below(2) == 0 ? half : -half;
         const double x87 = static_cast<double>(static_cast<long double>(a) + static_cast<long double>(b));
         const double soft = SoftExtended::DoubleSum(a, b);
-        if (std::bit_cast<std::uint64_t>(soft) != std::bit_cast<std::uint64_t>(x87)) {
+        if (quillaro::BitCast<std::uint64_t>(soft) != quillaro::BitCast<std::uint64_t>(x87)) {
             std::ostringstream text;
             text << std::hexfloat << a << " + " << b << ": soft " << soft << ", x87 " << x87;
             sums.Note(text.str());
@@ -385,7 +386,7 @@ TEST_F(SoftExtendedAgainstX87, DecimalConversionMatchesStrtold) {
 }
 
 bool SameSchedule(const AmortizationSchedule& a, const AmortizationSchedule& b) {
-    auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
+    auto same = [](double x, double y) { return quillaro::BitCast<std::uint64_t>(x) == quillaro::BitCast<std::uint64_t>(y); };
     if (a.Rows.size() != b.Rows.size() || !same(a.PaymentPerPeriod, b.PaymentPerPeriod) ||
         !same(a.TotalInterest, b.TotalInterest) || !same(a.TotalPrincipal, b.TotalPrincipal) ||
         a.TotalPeriods != b.TotalPeriods || a.PayOffDate != b.PayOffDate)

@@ -11,6 +11,8 @@
 #include <string>
 #include <variant>
 
+#include "loan_terms.hpp"
+
 namespace quillaro {
 namespace {
 
@@ -50,38 +52,35 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvField, ::testing::ValuesIn(kFieldCases),
 TEST(ScheduleCsv, HeadingsRowsEmptyLineSummaryWithCrLf) {
     ScheduleTexts texts;
     texts.Rows = {{"1", "$875.00", "$866.63", "$149,133.37", "Jan, 2024"}, {"2", "a", "b", "c", "d"}};
-    texts.Summary = {"S1", "S2", "S, 3", "S4", "S5", "S6"};
+    texts.SummaryValues = {"S1", "S2", "S, 3", "S4", "S5", "S6"};
     EXPECT_EQ(ScheduleCsv(texts),
               "Period,Interest Paid,Principal Paid,Remaining Balance,Payment Date\r\n"
               "1,$875.00,$866.63,\"$149,133.37\",\"Jan, 2024\"\r\n"
               "2,a,b,c,d\r\n"
               "\r\n"
-              "S1\r\nS2\r\n\"S, 3\"\r\nS4\r\nS5\r\nS6\r\n");
+              "Total Interest: S1\r\nTotal Principal: S2\r\n\"Total Periods: S, 3\"\r\nPayment Per Period: S4\r\n"
+              "Loan Start: S5\r\nPay-off Date: S6\r\n");
 }
 
 TEST(ScheduleCsv, NoRowsStillGivesHeadingsAndSummary) {
     ScheduleTexts texts;
     EXPECT_EQ(ScheduleCsv(texts),
-              "Period,Interest Paid,Principal Paid,Remaining Balance,Payment Date\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+              "Period,Interest Paid,Principal Paid,Remaining Balance,Payment Date\r\n\r\n"
+              "Total Interest: \r\nTotal Principal: \r\nTotal Periods: \r\nPayment Per Period: \r\n"
+              "Loan Start: \r\nPay-off Date: \r\n");
 }
 
 TEST(ScheduleTabSeparated, HeadingsRowsEmptyLineSummaryWithFieldsAsTheyAre) {
     ScheduleTexts texts;
     texts.Rows = {{"1", "$875.00", "$866.63", "$149,133.37", "Jan, 2024"}, {"2", "a\"", "b", "c", "d"}};
-    texts.Summary = {"S1", "S2", "S, 3", "S4", "S5", "S6"};
+    texts.SummaryValues = {"S1", "S2", "S, 3", "S4", "S5", "S6"};
     EXPECT_EQ(ScheduleTabSeparated(texts),
               "Period\tInterest Paid\tPrincipal Paid\tRemaining Balance\tPayment Date\n"
               "1\t$875.00\t$866.63\t$149,133.37\tJan, 2024\n"
               "2\ta\"\tb\tc\td\n"
               "\n"
-              "S1\nS2\nS, 3\nS4\nS5\nS6\n");
-}
-
-LoanTerms TermsOf(const LoanEntry& entry) {
-    const auto validated = ValidateLoanEntry(entry, ".");
-    if (const auto* failure = std::get_if<ValidationFailure>(&validated))
-        throw std::runtime_error("entry rejected: " + failure->Message);
-    return std::get<LoanTerms>(validated);
+              "Total Interest: S1\nTotal Principal: S2\nTotal Periods: S, 3\nPayment Per Period: S4\n"
+              "Loan Start: S5\nPay-off Date: S6\n");
 }
 
 struct FileNameCase {

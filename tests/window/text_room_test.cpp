@@ -137,9 +137,9 @@ class SummaryLines : public testing_support::ActiveWindow {
 protected:
     // Writes the lines as the window does after a calculation.
     void Show(const AmortizationSchedule& schedule, LocaleFormats& formats) {
-        const auto lines = ScheduleSummaryTexts(schedule, formats);
-        for (std::size_t line = 0; line < lines.size(); ++line)
-            Lines()[line]->setText(SummaryLineText(line, lines[line]));
+        const auto values = ScheduleSummaryValueTexts(schedule, formats);
+        for (std::size_t line = 0; line < values.size(); ++line)
+            Lines()[line]->setText(SummaryLineText(static_cast<SummaryItem>(line), values[line]));
     }
 
     std::array<AutoSizeLabel*, 6> Lines() {

@@ -173,8 +173,6 @@ export interface Quillaro {
   reportFigures(entry: LoanEntry, formats: RegionalFormats): ReportFigures | Failure;
   /** The money text of a double, as the schedule writes every amount. */
   formatMoney(value: number, formats: RegionalFormats): string;
-  /** The 18-digit scientific form that the money texts start from. */
-  scientificText(value: number, precision: number): string | null;
 }
 
 export interface LoadOptions {

@@ -258,17 +258,6 @@ class Core {
     const ends = module.HEAPU32.slice(endsAt, endsAt + module._quillaro_result_text_count());
     return { status, numbers, texts: new Texts(text, ends) };
   }
-
-  scientific(value, precision) {
-    const size = 1100;
-    const out = this.#module._malloc(size);
-    try {
-      const length = this.#module._quillaro_scientific(value, precision, out, size);
-      return length < 0 ? null : this.#decoder.decode(this.#module.HEAPU8.subarray(out, out + length));
-    } finally {
-      this.#module._free(out);
-    }
-  }
 }
 
 function failure(answer) {
@@ -445,12 +434,6 @@ class Quillaro {
   formatMoney(value, formats) {
     if (typeof value !== 'number') throw new TypeError('value must be a number');
     return this.#core.run(Operation.moneyText, null, formats, value).texts.at(0);
-  }
-
-  // The scientific form that the money texts start from (see
-  // web/wasm/exact_scientific.hpp); for the tests of this build.
-  scientificText(value, precision) {
-    return this.#core.scientific(value, precision);
   }
 }
 

@@ -9,8 +9,6 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
@@ -19,26 +17,17 @@
 #include <variant>
 #include <vector>
 
+#include "bit_cast.hpp"
 #include "computation.hpp"
 #include "entry.hpp"
 #include "floating_point.hpp"
 #include "locale_formats.hpp"
-#include "texts.hpp"
-#include "yearly_totals.hpp"
-// The schedule's texts and their CSV, and the report's figures, have moved
-// between headers before; these names find them either way.
-#if __has_include("csv.hpp")
-#include "csv.hpp"
-#endif
-#if __has_include("writers.hpp")
-#include "writers.hpp"
-#endif
-#if __has_include("report_figures.hpp")
 #include "report_figures.hpp"
-#endif
-#if __has_include("shown_schedule.hpp")
 #include "shown_schedule.hpp"
-#endif
+#include "texts.hpp"
+#include "utf8.hpp"
+#include "writers.hpp"
+#include "yearly_totals.hpp"
 
 namespace quillaro::web {
 namespace {
@@ -90,13 +79,7 @@ struct Result {
 
     void Add(std::string_view text) {
         Texts.insert(Texts.end(), text.begin(), text.end());
-        // One unit per character, two for one beyond the 16-bit range: a
-        // unit for each byte that starts a sequence, and one more for each
-        // lead byte of four.
-        for (const char byte : text) {
-            const auto value = static_cast<unsigned char>(byte);
-            textUnits_ += ((value & 0xc0) != 0x80 ? 1 : 0) + (value >= 0xf0 ? 1 : 0);
-        }
+        textUnits_ += static_cast<std::uint32_t>(Utf16Length(text));
         TextEnds.push_back(textUnits_);
     }
     void Clear() {
@@ -169,7 +152,7 @@ void AddSchedule(Result& result, const AmortizationSchedule& schedule, const Sch
     result.TextEnds.reserve(kScheduleColumnCount * (schedule.Rows.size() + 1) + 6);
     for (const ScheduleCellTexts& row : texts.Rows)
         for (const std::string& cell : row) result.Add(cell);
-    for (const std::string& line : texts.Summary) result.Add(line);
+    for (const std::string& line : ScheduleSummaryLines(texts.SummaryValues)) result.Add(line);
     for (int column = 0; column < kScheduleColumnCount; ++column)
         result.Add(ScheduleColumnHeading(static_cast<ScheduleColumn>(column)));
 
@@ -191,7 +174,9 @@ void AddAxis(Result& result, const MoneyAxis& axis) {
 }
 
 void AddFigures(Result& result, const ReportFigures& figures) {
-    for (const std::string& line : figures.EntryLines) result.Add(line);
+    for (int item = 0; item < kReportEntryLineCount; ++item)
+        result.Add(LabelledText(EntryItemLabel(static_cast<EntryItem>(item)),
+                                figures.EntryValues[static_cast<std::size_t>(item)]));
     AddAxis(result, figures.BalanceAxis);
     AddAxis(result, figures.PaymentAxis);
     result.Numbers.push_back(static_cast<double>(figures.DateTicks.size()));
@@ -220,7 +205,7 @@ void AddTerms(Result& result, const LoanTerms& terms) {
     if (operation == Operation::MoneyText) {
         const auto bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueLow])) |
                           static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueHigh])) << 32;
-        result.Add(FormatMoneyText(std::bit_cast<double>(bits), formats));
+        result.Add(FormatMoneyText(BitCast<double>(bits), formats));
         return;
     }
     if (operation != Operation::Validate && operation != Operation::Calculate && operation != Operation::Csv &&
@@ -308,13 +293,5 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* quillaro_result_text_ends() {
 }
 EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_result_text_count() {
     return static_cast<std::int32_t>(quillaro::web::LastResult().TextEnds.size());
-}
-
-// The scientific form that the money texts start from, for the tests that
-// hold this build's conversion against the platform's own.
-EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_scientific(double value, std::int32_t precision, char* out,
-                                                      std::int32_t size) {
-    const auto written = std::to_chars(out, out + size, value, std::chars_format::scientific, precision);
-    return written.ec == std::errc{} ? static_cast<std::int32_t>(written.ptr - out) : -1;
 }
 }

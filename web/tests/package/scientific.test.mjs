@@ -2,15 +2,30 @@
 // Emscripten's libc++ lacks, held against V8's own exact conversion
 // (Number.prototype.toExponential) over many doubles. The two round a true
 // tie differently (to even here, as to_chars does; away from zero in V8), so
-// ties are checked on their own.
+// ties are checked on their own. The conversion is reached through a module
+// of the tests' own (tests/wasm/scientific_probe.cpp), built from the same
+// core library as the package's.
 import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import path from 'node:path';
 import { before, test } from 'node:test';
 
-import { loadPackage } from '../support.mjs';
+import { buildDirectory } from '../support.mjs';
 
-let quillaro;
+const probePath = process.env.QUILLARO_SCIENTIFIC_PROBE || path.join(buildDirectory, 'tests/quillaro-scientific-probe.cjs');
+
+// The scientific form with the given digits after the point, or null.
+let scientificText;
 before(async () => {
-  quillaro = await (await loadPackage()).loadQuillaro();
+  const createScientificProbe = createRequire(import.meta.url)(probePath);
+  const probe = await createScientificProbe();
+  const decoder = new TextDecoder();
+  const size = 1100;
+  const out = probe._malloc(size);
+  scientificText = (value, precision) => {
+    const length = probe._quillaro_scientific(value, precision, out, size);
+    return length < 0 ? null : decoder.decode(probe.HEAPU8.subarray(out, out + length));
+  };
 });
 
 // V8 writes "1.5e+3", "1.5e-7" and "0e+0" for -0; to_chars gives at least
@@ -69,7 +84,7 @@ test('agrees with V8 on 200,000 doubles of every magnitude (18 significant digit
   for (const bits of randomBits(seed, 200000)) {
     const value = doubleOf(bits);
     if (!Number.isFinite(value)) continue;
-    const ours = quillaro.scientificText(value, 17);
+    const ours = scientificText(value, 17);
     if (ours !== expected(value, 17)) wrong.push(`${value}: ${ours} vs ${expected(value, 17)}`);
   }
   assert.deepEqual(wrong.slice(0, 10), [], `seed ${seed}`);
@@ -79,7 +94,7 @@ test('agrees with V8 on cent amounts, schedule-sized values and their neighbours
   const wrong = [];
   for (let cents = 0; cents < 300000; cents += 7) {
     for (const value of [cents / 100, (cents * 1013) / 100, -(cents / 100) * 3.7]) {
-      const ours = quillaro.scientificText(value, 17);
+      const ours = scientificText(value, 17);
       if (ours !== expected(value, 17)) wrong.push(`${value}: ${ours}`);
     }
   }
@@ -92,7 +107,7 @@ test('agrees with V8 at other precisions', () => {
     const value = doubleOf(bits);
     if (!Number.isFinite(value)) continue;
     for (const precision of [0, 1, 5, 16, 20, 40]) {
-      const ours = quillaro.scientificText(value, precision);
+      const ours = scientificText(value, precision);
       if (ours !== expected(value, precision)) wrong.push(`${value} (${precision}): ${ours} vs ${expected(value, precision)}`);
     }
   }
@@ -109,7 +124,7 @@ test('agrees with V8 on doubles in and around the short way through 64-bit integ
     field = field === 1095 ? 1000 : field + 1;
     const value = doubleOf((bits & ((1n << 52n) - 1n)) | (BigInt(field) << 52n) | (bits & (1n << 63n)));
     for (const precision of [0, 1, 17, 20, 40]) {
-      const ours = quillaro.scientificText(value, precision);
+      const ours = scientificText(value, precision);
       if (ours !== expected(value, precision)) wrong.push(`${value} (${precision}): ${ours} vs ${expected(value, precision)}`);
     }
   }
@@ -131,10 +146,10 @@ const kEdgeCases = [
 
 for (const { name, value, text } of kEdgeCases) {
   test(`edge: ${name}`, () => {
-    assert.equal(quillaro.scientificText(value, 17), text);
+    assert.equal(scientificText(value, 17), text);
   });
 }
 
 test('a precision beyond 1,000 digits is refused', () => {
-  assert.equal(quillaro.scientificText(1, 1001), null);
+  assert.equal(scientificText(1, 1001), null);
 });

@@ -1,13 +1,14 @@
 #include "exact_scientific.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-namespace quillaro::web {
+#include "bit_cast.hpp"
+
+namespace quillaro {
 namespace {
 
 // Limbs of nine decimal digits, least significant first. A double's exact
@@ -160,7 +161,7 @@ char* WriteScientific(char* first, char* last, double value, int precision) {
     if (std::isnan(value)) return CopyText(first, last, std::signbit(value) ? "-nan" : "nan");
     if (std::isinf(value)) return CopyText(first, last, value < 0 ? "-inf" : "inf");
 
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -218,4 +219,4 @@ char* WriteScientific(char* first, char* last, double value, int precision) {
     return CopyText(first, last, std::string_view(text, static_cast<std::size_t>(out - text)));
 }
 
-}  // namespace quillaro::web
+}  // namespace quillaro
