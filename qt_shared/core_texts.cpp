@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <string>
 
+#include "report_figures.hpp"
 #include "texts.hpp"
 #include "utf8_text.hpp"
 #include "yearly_totals.hpp"
@@ -53,6 +54,12 @@ constexpr char kContext[] = "CoreTexts";
     QT_TRANSLATE_NOOP("CoreTexts", "Payment Per Period"),
     //: Summary label; the month of the last payment follows ("Dec, 2033").
     QT_TRANSLATE_NOOP("CoreTexts", "Pay-off Date"),
+    //: The chart's legend: the shade of the balance that remains after each payment.
+    QT_TRANSLATE_NOOP("CoreTexts", "Remaining balance"),
+    //: The chart's legend: the shade of each payment's principal part.
+    QT_TRANSLATE_NOOP("CoreTexts", "Principal of each payment"),
+    //: The chart's legend: the shade of each payment's interest part.
+    QT_TRANSLATE_NOOP("CoreTexts", "Interest of each payment"),
     //: A label (%1) and its value (%2) on one line, such as "Total Interest: $1.00".
     QT_TRANSLATE_NOOP("CoreTexts", "%1: %2"),
     //: An entry label (%1) beside its field, such as "Loan length:".
@@ -92,6 +99,10 @@ QString PeriodicityText(std::int32_t paymentsPerYear) {
 
 QString EntryLineText(EntryItem item, const QString& value) {
     return Labelled(EntryItemLabel(item), value);
+}
+
+QString ChartLegendText(ChartLegendItem item) {
+    return Translated(ChartLegendLabel(item));
 }
 
 QString SummaryLineText(SummaryItem item, std::string_view value) {

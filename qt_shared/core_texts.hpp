@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "report_figures.hpp"
 #include "texts.hpp"
 #include "yearly_totals.hpp"
 
@@ -36,5 +37,8 @@ QString PeriodicityText(std::int32_t paymentsPerYear);
 // The label in the language, then the value as it is: "Loan Start: Jan, 2024".
 QString EntryLineText(EntryItem item, const QString& value);
 QString SummaryLineText(SummaryItem item, std::string_view value);
+
+// A chart legend's caption ("Remaining balance", ...).
+QString ChartLegendText(ChartLegendItem item);
 
 }  // namespace quillaro

@@ -168,12 +168,11 @@ void PaintMoneyAxis(ReportCanvas& canvas, const PanelScale& scale, const MoneyAx
     painter.drawRect(scale.Panel);
 }
 
-void PaintBalancePanel(ReportCanvas& canvas, const ShownSchedule& shown, const PanelScale& scale) {
-    const auto& rows = shown.Schedule.Rows;
+void PaintBalancePanel(ReportCanvas& canvas, const ChartSeries& series, const PanelScale& scale) {
     QPainterPath line;
-    line.moveTo(scale.X(0), scale.Y(static_cast<double>(shown.Terms.Amount)));
-    for (std::size_t payment = 0; payment < rows.size(); ++payment)
-        line.lineTo(scale.X(static_cast<qreal>(payment + 1)), scale.Y(rows[payment].RemainingBalance));
+    line.moveTo(scale.X(0), scale.Y(series.StartBalance));
+    for (std::size_t payment = 0; payment < series.Balance.size(); ++payment)
+        line.lineTo(scale.X(static_cast<qreal>(payment + 1)), scale.Y(series.Balance[payment]));
     QPainterPath area = line;
     area.lineTo(scale.X(scale.Payments), scale.Panel.bottom());
     area.lineTo(scale.X(0), scale.Panel.bottom());
@@ -184,18 +183,18 @@ void PaintBalancePanel(ReportCanvas& canvas, const ShownSchedule& shown, const P
 }
 
 // Each payment a column as wide as its period: the principal from the
-// bottom, the interest stacked on it.
-void PaintPaymentPanel(ReportCanvas& canvas, const ShownSchedule& shown, const PanelScale& scale) {
-    const auto& rows = shown.Schedule.Rows;
+// bottom, the interest stacked on it up to the payment.
+void PaintPaymentPanel(ReportCanvas& canvas, const ChartSeries& series, const PanelScale& scale) {
+    const std::size_t count = series.Payment.size();
     QPolygonF principalTop;
     QPolygonF paymentTop;
-    principalTop.reserve(static_cast<qsizetype>(rows.size() * 2));
-    paymentTop.reserve(static_cast<qsizetype>(rows.size() * 2));
-    for (std::size_t payment = 0; payment < rows.size(); ++payment) {
+    principalTop.reserve(static_cast<qsizetype>(count * 2));
+    paymentTop.reserve(static_cast<qsizetype>(count * 2));
+    for (std::size_t payment = 0; payment < count; ++payment) {
         const qreal left = scale.X(static_cast<qreal>(payment));
         const qreal right = scale.X(static_cast<qreal>(payment + 1));
-        const qreal principal = scale.Y(rows[payment].PrincipalPart);
-        const qreal total = scale.Y(PaymentTotal(rows[payment]));
+        const qreal principal = scale.Y(series.Principal[payment]);
+        const qreal total = scale.Y(series.Payment[payment]);
         principalTop << QPointF(left, principal) << QPointF(right, principal);
         paymentTop << QPointF(left, total) << QPointF(right, total);
     }
@@ -222,12 +221,9 @@ void PaintLegend(ReportCanvas& canvas, const QRectF& chart, const QFont& font) {
     qreal left = chart.left();
     const qreal top = chart.top() + (kLegendHeight - kSwatchSize) / 2;
     const std::pair<QColor, QString> entries[] = {
-        //: The chart's legend: the shade of the balance that remains after each payment.
-        {kBalanceFill, QCoreApplication::translate("ScheduleReport", "Remaining balance")},
-        //: The chart's legend: the shade of each payment's principal part.
-        {kPrincipalFill, QCoreApplication::translate("ScheduleReport", "Principal of each payment")},
-        //: The chart's legend: the shade of each payment's interest part.
-        {kInterestFill, QCoreApplication::translate("ScheduleReport", "Interest of each payment")}};
+        {kBalanceFill, ChartLegendText(ChartLegendItem::Balance)},
+        {kPrincipalFill, ChartLegendText(ChartLegendItem::Principal)},
+        {kInterestFill, ChartLegendText(ChartLegendItem::Interest)}};
     for (const auto& [shade, caption] : entries) {
         painter.setPen(QPen(Qt::black, 0.6));
         painter.setBrush(shade);
@@ -238,12 +234,12 @@ void PaintLegend(ReportCanvas& canvas, const QRectF& chart, const QFont& font) {
     painter.setBrush(Qt::NoBrush);
 }
 
-void PaintChart(ReportCanvas& canvas, const ShownSchedule& shown, const ReportFigures& figures, const QRectF& chart) {
+void PaintChart(ReportCanvas& canvas, const ReportFigures& figures, const QRectF& chart) {
     const QFont axisFont = canvas.Font(kAxisSize);
     const QFontMetricsF metrics = canvas.Metrics(axisFont);
     const qreal labelWidth =
         std::max(LargestLabelWidth(metrics, figures.BalanceAxis), LargestLabelWidth(metrics, figures.PaymentAxis));
-    const qreal payments = std::max<qreal>(static_cast<qreal>(shown.Schedule.Rows.size()), 1);
+    const qreal payments = std::max<qreal>(static_cast<qreal>(figures.Series.Payment.size()), 1);
 
     PaintLegend(canvas, chart, axisFont);
     const qreal left = chart.left() + labelWidth + 6;
@@ -256,9 +252,9 @@ void PaintChart(ReportCanvas& canvas, const ShownSchedule& shown, const ReportFi
         QRectF(left, panelsTop + balanceHeight + kPanelGap, right - left, panelsHeight - balanceHeight),
         figures.PaymentAxis.Top, payments};
 
-    PaintBalancePanel(canvas, shown, balance);
+    PaintBalancePanel(canvas, figures.Series, balance);
     PaintMoneyAxis(canvas, balance, figures.BalanceAxis, axisFont);
-    PaintPaymentPanel(canvas, shown, payment);
+    PaintPaymentPanel(canvas, figures.Series, payment);
     PaintMoneyAxis(canvas, payment, figures.PaymentAxis, axisFont);
 
     QPainter& painter = canvas.painter();
@@ -432,7 +428,7 @@ bool PaintReportPages(const ShownSchedule& shown, const QSizeF& area, QPainter& 
             LocaleFormats formats = shown.Formats;
             const ReportFigures figures = MakeReportFigures(shown.Terms, shown.Schedule, formats);
             PaintHeader(canvas, shown, figures, layout.Header);
-            PaintChart(canvas, shown, figures, layout.Chart);
+            PaintChart(canvas, figures, layout.Chart);
         }
         if (index < static_cast<int>(yearlyPages.size()) && yearlyPages[static_cast<std::size_t>(index)].RowCount > 0) {
             if (index == 0)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 #include "calendar.hpp"
 #include "double_steps.hpp"
@@ -101,20 +102,70 @@ double PaymentTotal(const ScheduleRow& row) {
     return ExtendedSum(row.InterestPart, row.PrincipalPart);
 }
 
+std::string_view ChartLegendLabel(ChartLegendItem item) {
+    switch (item) {
+        case ChartLegendItem::Balance:
+            return "Remaining balance";
+        case ChartLegendItem::Principal:
+            return "Principal of each payment";
+        case ChartLegendItem::Interest:
+            return "Interest of each payment";
+    }
+    throw std::invalid_argument("no such legend item");
+}
+
+ChartSeries MakeChartSeries(const LoanTerms& terms, const AmortizationSchedule& schedule) {
+    ChartSeries series;
+    series.StartBalance = static_cast<double>(terms.Amount);
+    const std::size_t count = schedule.Rows.size();
+    series.Balance.reserve(count);
+    series.Interest.reserve(count);
+    series.Principal.reserve(count);
+    series.Payment.reserve(count);
+    for (const ScheduleRow& row : schedule.Rows) {
+        series.Balance.push_back(row.RemainingBalance);
+        series.Interest.push_back(row.InterestPart);
+        series.Principal.push_back(row.PrincipalPart);
+        series.Payment.push_back(PaymentTotal(row));
+    }
+    return series;
+}
+
+namespace {
+
+std::vector<std::string> ChartSummaryTexts(const AmortizationSchedule& schedule, const LocaleFormats& formats) {
+    if (schedule.Rows.empty()) return {};
+    const ScheduleRow& first = schedule.Rows.front();
+    const ScheduleRow& last = schedule.Rows.back();
+    return {
+        FormatIntegerText(static_cast<std::int32_t>(schedule.Rows.size())),
+        MonthText(first.PaymentDate, formats),
+        MonthText(last.PaymentDate, formats),
+        FormatMoneyText(first.RemainingBalance, formats),
+        FormatMoneyText(last.RemainingBalance, formats),
+        FormatMoneyText(first.InterestPart, formats),
+        FormatMoneyText(last.InterestPart, formats),
+        FormatMoneyText(first.PrincipalPart, formats),
+        FormatMoneyText(last.PrincipalPart, formats),
+    };
+}
+
+}  // namespace
+
 ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule,
                                 const LocaleFormats& formats) {
     ReportFigures figures;
     figures.EntryValues = ReportEntryValues(terms, formats);
+    figures.Series = MakeChartSeries(terms, schedule);
     // The balance starts at the whole amount, before the first payment.
-    double largestBalance = static_cast<double>(terms.Amount);
+    double largestBalance = figures.Series.StartBalance;
+    for (const double balance : figures.Series.Balance) largestBalance = std::max(largestBalance, balance);
     double largestPayment = 0;
-    for (const ScheduleRow& row : schedule.Rows) {
-        largestBalance = std::max(largestBalance, row.RemainingBalance);
-        largestPayment = std::max(largestPayment, PaymentTotal(row));
-    }
+    for (const double payment : figures.Series.Payment) largestPayment = std::max(largestPayment, payment);
     figures.BalanceAxis = ChartMoneyAxis(largestBalance, formats);
     figures.PaymentAxis = ChartMoneyAxis(largestPayment, formats);
     figures.DateTicks = ChartDateTicks(schedule, terms.PaymentsPerYear, formats);
+    figures.ChartSummary = ChartSummaryTexts(schedule, formats);
     return figures;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "computation.hpp"
@@ -31,6 +32,45 @@ struct MoneyAxis {
     std::vector<AxisTick> Ticks;
 };
 
+// What the chart draws, one figure of each kind per payment in payment
+// order: the balance after it, its interest and principal, and the payment
+// itself as the extended sum of the two, held as double. The balance line
+// starts at StartBalance, the whole amount before the first payment. Every
+// front draws these, so that no front adds amounts of its own.
+struct ChartSeries {
+    double StartBalance = 0;
+    std::vector<double> Balance;
+    std::vector<double> Interest;
+    std::vector<double> Principal;
+    std::vector<double> Payment;
+};
+
+// The chart's legend, in its order: the balance's area, then each payment's
+// principal, drawn from the bottom of its column, and its interest, stacked
+// on the principal.
+enum class ChartLegendItem { Balance = 0, Principal, Interest };
+inline constexpr int kChartLegendItemCount = 3;
+
+// "Remaining balance", "Principal of each payment", "Interest of each
+// payment". Throws std::invalid_argument for a value outside the enum.
+std::string_view ChartLegendLabel(ChartLegendItem item);
+
+// The figures that the chart's text alternative states, as value texts:
+// how many payments, the first and last payment's months, and the balance,
+// interest and principal after the first and after the last payment.
+enum class ChartSummaryItem {
+    Payments = 0,
+    FirstMonth,
+    LastMonth,
+    FirstBalance,
+    LastBalance,
+    FirstInterest,
+    LastInterest,
+    FirstPrincipal,
+    LastPrincipal
+};
+inline constexpr int kChartSummaryItemCount = 9;
+
 // The chart's two panels: the balance over the payments, and each payment's
 // interest and principal; the panels share the date axis.
 struct ReportFigures {
@@ -38,6 +78,9 @@ struct ReportFigures {
     MoneyAxis BalanceAxis;
     MoneyAxis PaymentAxis;
     std::vector<AxisTick> DateTicks;
+    ChartSeries Series;
+    // Empty for a schedule without rows.
+    std::vector<std::string> ChartSummary;
 };
 
 // The entry's values as the report states them, in the order of the entry
@@ -61,6 +104,8 @@ std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::
 
 // A payment's interest and principal together, held as double.
 double PaymentTotal(const ScheduleRow& row);
+
+ChartSeries MakeChartSeries(const LoanTerms& terms, const AmortizationSchedule& schedule);
 
 ReportFigures MakeReportFigures(const LoanTerms& terms, const AmortizationSchedule& schedule,
                                 const LocaleFormats& formats);

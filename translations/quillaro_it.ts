@@ -120,6 +120,21 @@
         <extracomment>An entry label (%1) beside its field, such as &quot;Loan length:&quot;.</extracomment>
         <translation>%1:</translation>
     </message>
+    <message>
+        <source>Remaining balance</source>
+        <extracomment>The chart&apos;s legend: the shade of the balance that remains after each payment.</extracomment>
+        <translation>Debito residuo</translation>
+    </message>
+    <message>
+        <source>Principal of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s principal part.</extracomment>
+        <translation>Quota capitale di ogni rata</translation>
+    </message>
+    <message>
+        <source>Interest of each payment</source>
+        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s interest part.</extracomment>
+        <translation>Quota interessi di ogni rata</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -137,21 +152,6 @@
             <numerusform>%n anno</numerusform>
             <numerusform>%n anni</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Remaining balance</source>
-        <extracomment>The chart&apos;s legend: the shade of the balance that remains after each payment.</extracomment>
-        <translation>Debito residuo</translation>
-    </message>
-    <message>
-        <source>Principal of each payment</source>
-        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s principal part.</extracomment>
-        <translation>Quota capitale di ogni rata</translation>
-    </message>
-    <message>
-        <source>Interest of each payment</source>
-        <extracomment>The chart&apos;s legend: the shade of each payment&apos;s interest part.</extracomment>
-        <translation>Quota interessi di ogni rata</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

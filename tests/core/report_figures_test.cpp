@@ -11,7 +11,9 @@
 #include <variant>
 #include <vector>
 
+#include "computation.hpp"
 #include "loan_terms.hpp"
+#include "texts.hpp"
 
 namespace quillaro {
 namespace {
@@ -140,6 +142,29 @@ TEST(ReportEntryLines, StateTheEntryAsCalculatedInTheRegionalFormats) {
     EXPECT_EQ(lines[2], "Annual interest: 7 %");
     EXPECT_EQ(lines[3], "Pay periodicity: Annually");
     EXPECT_EQ(lines[4], "Loan Start: Mär, 2026");
+}
+
+// The chart draws the schedule's own doubles and the core's payment, and
+// its text alternative states the first and the last payment.
+TEST(ReportFiguresChart, SeriesAreTheSchedulesFiguresAndTheTextAlternativeItsEnds) {
+    const LoanTerms terms = TermsOf({"150000", "10", "7", 0, 0, "2024"});
+    const AmortizationSchedule schedule = ComputeSchedule(terms);
+    const ReportFigures figures = MakeReportFigures(terms, schedule, DollarFormats());
+    const ChartSeries& series = figures.Series;
+    EXPECT_EQ(series.StartBalance, 150000.0);
+    ASSERT_EQ(series.Payment.size(), schedule.Rows.size());
+    ASSERT_EQ(series.Balance.size(), schedule.Rows.size());
+    for (std::size_t row = 0; row < schedule.Rows.size(); ++row) {
+        ASSERT_EQ(series.Balance[row], schedule.Rows[row].RemainingBalance) << row;
+        ASSERT_EQ(series.Interest[row], schedule.Rows[row].InterestPart) << row;
+        ASSERT_EQ(series.Principal[row], schedule.Rows[row].PrincipalPart) << row;
+        ASSERT_EQ(series.Payment[row], PaymentTotal(schedule.Rows[row])) << row;
+    }
+    // The payment as the summary states it.
+    EXPECT_EQ(FormatMoneyText(series.Payment.front(), DollarFormats()), "$1,741.63");
+    EXPECT_EQ(figures.ChartSummary,
+              (std::vector<std::string>{"120", "Jan, 2024", "Dec, 2033", "$149,133.37", "$0.00", "$875.00", "$10.10",
+                                        "$866.63", "$1,731.53"}));
 }
 
 struct PagesCase {

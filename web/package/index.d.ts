@@ -100,13 +100,32 @@ export interface MoneyAxis {
   ticks: AxisTick[];
 }
 
+/** What the chart draws, one figure per payment in payment order; the payment is the core's sum of its interest and principal. */
+export interface ChartSeries {
+  /** The balance before the first payment: the whole amount. */
+  startBalance: number;
+  balance: Float64Array;
+  interest: Float64Array;
+  principal: Float64Array;
+  payment: Float64Array;
+}
+
 export interface ReportFigures {
   ok: true;
   /** Amount, length, interest, periodicity and start, each after its label. */
   entryLines: [string, string, string, string, string];
+  /** The same values without their labels ("$150,000.00", "10 years", "7 %", "Monthly", "Dec, 2026"). */
+  entryValues: [string, string, string, string, string];
+  /** "Loan amount", "Loan length", "Annual interest", "Pay periodicity", "Loan Start". */
+  entryLabels: [string, string, string, string, string];
   balanceAxis: MoneyAxis;
   paymentAxis: MoneyAxis;
   dateTicks: AxisTick[];
+  /** "Remaining balance", "Principal of each payment", "Interest of each payment": the legend, in its order. */
+  legendLabels: [string, string, string];
+  /** The chart's text alternative's figures: payments, first and last month, balance, interest and principal after the first and the last payment. */
+  chartSummary: string[];
+  series: ChartSeries;
   /** The name to save the CSV under, e.g. "quillaro-150000-10y-7pct-2026-12.csv". */
   fileName: string;
 }
@@ -131,6 +150,10 @@ export interface Schedule {
   rows: ScheduleRow[];
   /** "Total Interest: …", "Total Principal: …", "Total Periods: …", "Payment Per Period: …", "Loan Start: …", "Pay-off Date: …". */
   summary: [string, string, string, string, string, string];
+  /** The summary's values alone, in the same order. */
+  summaryValues: [string, string, string, string, string, string];
+  /** "Total Interest", "Total Principal", "Total Periods", "Payment Per Period", "Loan Start", "Pay-off Date". */
+  summaryLabels: [string, string, string, string, string, string];
   /** "Year", "Payments", "Interest Paid", "Principal Paid", "Balance at Year End". */
   yearlyHeadings: [string, string, string, string, string];
   /** One entry for each calendar year in which a payment falls, in calendar order. */

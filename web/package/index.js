@@ -349,6 +349,7 @@ function scheduleFrom(answer, csv, figures) {
   const summaryAt = rowCount * kScheduleColumns;
   const yearsAt = summaryAt + 6 + kScheduleColumns;
   const yearlyHeadingsAt = yearsAt + yearCount * kYearlyColumns;
+  const summaryValuesAt = yearlyHeadingsAt + kYearlyColumns;
   return {
     terms: terms(numbers),
     payment: numbers[head],
@@ -360,6 +361,8 @@ function scheduleFrom(answer, csv, figures) {
     headings: texts.slice(summaryAt + 6, summaryAt + 6 + kScheduleColumns),
     rows,
     summary: texts.slice(summaryAt, summaryAt + 6),
+    summaryValues: texts.slice(summaryValuesAt, summaryValuesAt + 6),
+    summaryLabels: texts.slice(summaryValuesAt + 6, summaryValuesAt + 12),
     yearlyHeadings: texts.slice(yearlyHeadingsAt, yearlyHeadingsAt + kYearlyColumns),
     yearlyTotals: yearlyTotalsFrom(numbers, texts, yearCount, head + kScheduleHeadNumbers + rowCount * kRowNumbers, yearsAt),
     csv,
@@ -421,13 +424,29 @@ class Quillaro {
     const dateCount = numbers[cursor.number++];
     for (let tick = 0; tick < dateCount; ++tick)
       dateTicks.push({ position: numbers[cursor.number++], label: texts.at(cursor.text++) });
+    const fileName = texts.at(cursor.text++);
+    const entryValues = texts.slice(cursor.text, cursor.text + 5);
+    const entryLabels = texts.slice(cursor.text + 5, cursor.text + 10);
+    const legendLabels = texts.slice(cursor.text + 10, cursor.text + 13);
+    cursor.text += 13;
+    const summaryCount = numbers[cursor.number++];
+    const chartSummary = texts.slice(cursor.text, cursor.text + summaryCount);
+    const startBalance = numbers[cursor.number++];
+    const count = numbers[cursor.number++];
+    const seriesAt = cursor.number;
+    const figure = (index) => numbers.subarray(seriesAt + index * count, seriesAt + (index + 1) * count);
     return {
       ok: true,
       entryLines: texts.slice(0, 5),
+      entryValues,
+      entryLabels,
       balanceAxis,
       paymentAxis,
       dateTicks,
-      fileName: texts.at(cursor.text),
+      legendLabels,
+      chartSummary,
+      series: { startBalance, balance: figure(0), interest: figure(1), principal: figure(2), payment: figure(3) },
+      fileName,
     };
   }
 

@@ -162,6 +162,9 @@ void AddSchedule(Result& result, const AmortizationSchedule& schedule, const Sch
     for (const YearlyCellTexts& row : MakeYearlyTotalTexts(years, formats))
         for (const std::string& cell : row) result.Add(cell);
     for (const std::string& heading : YearlyColumnHeadings()) result.Add(heading);
+    for (const std::string& value : texts.SummaryValues) result.Add(value);
+    for (int item = 0; item < kScheduleSummaryLineCount; ++item)
+        result.Add(SummaryItemLabel(static_cast<SummaryItem>(item)));
 }
 
 void AddAxis(Result& result, const MoneyAxis& axis) {
@@ -173,7 +176,10 @@ void AddAxis(Result& result, const MoneyAxis& axis) {
     }
 }
 
-void AddFigures(Result& result, const ReportFigures& figures) {
+// The entry lines, the axes, the date ticks and the file name; then the
+// entry's values and labels, the legend's labels, the text alternative's
+// figures and the chart's series.
+void AddFigures(Result& result, const ReportFigures& figures, std::string_view fileName) {
     for (int item = 0; item < kReportEntryLineCount; ++item)
         result.Add(LabelledText(EntryItemLabel(static_cast<EntryItem>(item)),
                                 figures.EntryValues[static_cast<std::size_t>(item)]));
@@ -184,6 +190,20 @@ void AddFigures(Result& result, const ReportFigures& figures) {
         result.Numbers.push_back(tick.Position);
         result.Add(tick.Label);
     }
+    result.Add(fileName);
+
+    for (const std::string& value : figures.EntryValues) result.Add(value);
+    for (int item = 0; item < kReportEntryLineCount; ++item) result.Add(EntryItemLabel(static_cast<EntryItem>(item)));
+    for (int item = 0; item < kChartLegendItemCount; ++item)
+        result.Add(ChartLegendLabel(static_cast<ChartLegendItem>(item)));
+    result.Numbers.push_back(static_cast<double>(figures.ChartSummary.size()));
+    for (const std::string& text : figures.ChartSummary) result.Add(text);
+
+    const ChartSeries& series = figures.Series;
+    result.Numbers.push_back(series.StartBalance);
+    result.Numbers.push_back(static_cast<double>(series.Payment.size()));
+    for (const auto* figure : {&series.Balance, &series.Interest, &series.Principal, &series.Payment})
+        result.Numbers.insert(result.Numbers.end(), figure->begin(), figure->end());
 }
 
 void AddTerms(Result& result, const LoanTerms& terms) {
@@ -228,8 +248,7 @@ void AddTerms(Result& result, const LoanTerms& terms) {
 
     const AmortizationSchedule schedule = ComputeSchedule(terms);
     if (operation == Operation::ReportFigures) {
-        AddFigures(result, MakeReportFigures(terms, schedule, formats));
-        result.Add(SuggestedFileName(entry, terms, ".csv"));
+        AddFigures(result, MakeReportFigures(terms, schedule, formats), SuggestedFileName(entry, terms, ".csv"));
         return;
     }
     const ScheduleTexts texts = MakeScheduleTexts(schedule, formats);
