@@ -8,9 +8,11 @@
 // reads instead of the module and the wasm, its classic script. Time: from navigation to the first schedule on
 // display, for an address that holds an entry, against the same page
 // saved with that schedule already rendered into it (no script) and loaded
-// from the same server in the same run. The live page marks
-// "quillaro-schedule-shown" once it has written the table; the saved page's
-// table is there when its DOMContentLoaded ends.
+// from the same server in the same run. The live page is watched from
+// outside (a script this benchmark adds before the page's own) for the time
+// its schedule table gets its first row, which it writes with the rest of
+// the schedule in one task; the saved page's table is there when its
+// DOMContentLoaded ends.
 import { readFile, writeFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -68,9 +70,16 @@ try {
     const saved = [];
     for (let repetition = 0; repetition < kRepetitions; ++repetition) {
       const livePage = await browser.context.newPage();
+      await livePage.addInitScript(() => {
+        new MutationObserver((_, observer) => {
+          if (document.querySelector('#schedule tbody tr') === null) return;
+          window.quillaroScheduleShown = performance.now();
+          observer.disconnect();
+        }).observe(document, { childList: true, subtree: true });
+      });
       await livePage.goto(`${origin}/${query}`);
-      await livePage.waitForFunction(() => performance.getEntriesByName('quillaro-schedule-shown').length > 0);
-      live.push(await livePage.evaluate(() => performance.getEntriesByName('quillaro-schedule-shown')[0].startTime));
+      await livePage.waitForFunction(() => window.quillaroScheduleShown !== undefined);
+      live.push(await livePage.evaluate(() => window.quillaroScheduleShown));
       await livePage.close();
       const savedPage = await browser.context.newPage();
       await savedPage.goto(`${origin}/${kSaved}`);

@@ -230,8 +230,6 @@ function calculate({ remember }) {
       return;
     }
     writeSchedule(answer.schedule, figures);
-    // For the page's benchmark: navigation to the first schedule on display.
-    if (performance.getEntriesByName('quillaro-schedule-shown').length === 0) performance.mark('quillaro-schedule-shown');
     shown = { schedule: answer.schedule, fileName: figures.fileName };
     const address = addressOf(entry);
     if (remember && address !== window.location.search) window.history.pushState(null, '', address);
