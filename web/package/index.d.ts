@@ -193,9 +193,11 @@ export function loadQuillaro(options?: LoadOptions): Promise<Quillaro>;
  * first choice first): those of the closest UTF-8 locale of the C library
  * that the package was built with, as quillaro-schedule reads them under
  * LC_ALL of that locale. The closest: the same language, then script, then
- * region (or the language's main region), then variant. A tag of no listed
- * language gives the fallback that quillaro-schedule writes under a locale
- * the system lacks: "." and ",", no currency symbol, English months.
+ * region (or the language's main region), then variant. A language that no
+ * locale has takes the locale of its region's main language in that region
+ * (gsw-CH is de_CH.UTF-8, no is nb_NO.UTF-8); a tag that fits none gives the
+ * fallback that quillaro-schedule writes under a locale the system lacks:
+ * "." and ",", no currency symbol, English months.
  */
 export function regionalFormats(locale?: string): RegionalFormats & { locale: string };
 

@@ -162,6 +162,9 @@ function chooseLocale(tag) {
       if (candidate !== null && likelyOf(candidate).region === likely.region) chosen = candidate;
     }
   }
+  // Remembered for the page's every Calculate; bounded for a caller that
+  // passes tags from anywhere.
+  if (table.chosen.size >= 256) table.chosen.clear();
   table.chosen.set(tag, chosen);
   return chosen;
 }
@@ -179,7 +182,7 @@ function platformLocales() {
  */
 export function regionalFormats(locale) {
   let chosen = null;
-  for (const tag of locale === undefined ? platformLocales() : [locale]) {
+  for (const tag of locale === undefined || locale === null ? platformLocales() : [locale]) {
     chosen = chooseLocale(String(tag));
     if (chosen !== null) break;
   }

@@ -216,6 +216,10 @@ describe('regionalFormats()', () => {
     ['fa-AF', 'fa-IR', 'a region without that language'],
     ['es-419', 'es-ES', 'a region that is no country'],
     ['en-US-u-nu-arab', 'en-US', 'extensions do not matter'],
+    ['tl', 'tl-PH', 'the language code as written, where Intl gives another (fil)'],
+    ['iw', 'he-IL', 'a language code that Intl replaces'],
+    ['no', 'nb-NO', 'a language that no locale has: its region\'s main language there'],
+    ['gsw-CH', 'de-CH', 'a language that no locale has: its region\'s main language there'],
   ];
   for (const [tag, expected, why] of kChoices) {
     test(`${tag} chooses ${expected}: ${why}`, () => {
