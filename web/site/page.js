@@ -54,7 +54,8 @@ function fillRegions() {
   const names = new Intl.DisplayNames(['en'], { type: 'language' });
   region.options[0].text = `As the browser's language (${regionalFormats().locale})`;
   const offered = regionalLocales().map((tag) => ({ tag, text: `${names.of(tag)} (${tag})` }));
-  offered.sort((first, second) => first.text.localeCompare(second.text, 'en'));
+  const collator = new Intl.Collator('en');
+  offered.sort((first, second) => collator.compare(first.text, second.text));
   for (const { tag, text } of offered) region.add(new Option(text, tag));
 }
 
