@@ -90,12 +90,17 @@ stage() {
 }
 
 # The web edition in build-web/: its own CMake tree, configured for Emscripten.
+# Its regional formats are the C library's, written by a tool of the native
+# tree, which must be built first.
 build_web() {
   [ -f build-web/CMakeCache.txt ] ||
-    emcmake cmake -S web -B build-web -DQUILLARO_NATIVE_SCHEDULE="$PWD/build/cli/quillaro-schedule"
+    emcmake cmake -S web -B build-web -DQUILLARO_NATIVE_SCHEDULE="$PWD/build/cli/quillaro-schedule" \
+      -DQUILLARO_REGIONAL_FORMATS_TOOL="$PWD/build/tools/quillaro-regional-formats"
   cmake --build build-web --parallel "$jobs" "$@"
 }
 if [ "$mode" = web ]; then
+  configure build
+  cmake --build build --parallel "$jobs" --target quillaro-regional-formats
   build_web --target quillaro-web
   exec node web/tools/serve.mjs build-web/site 8080
 fi

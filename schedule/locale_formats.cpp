@@ -112,9 +112,9 @@ LocaleFormats LocaleFormatsFromSettings(const RegionalSettings& settings) {
     return formats;
 }
 
-LocaleFormats ReadLocaleFormatsFromEnvironment() {
-    const locale_t locale = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return LocaleFormats{};
+std::optional<RegionalSettings> ReadRegionalSettings(const char* localeName) {
+    const locale_t locale = newlocale(LC_ALL_MASK, localeName, static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return std::nullopt;
 
     const auto item = [locale](nl_item name) { return nl_langinfo_l(name, locale); };
     RegionalSettings settings;
@@ -139,7 +139,12 @@ LocaleFormats ReadLocaleFormatsFromEnvironment() {
         settings.DateFormat = decode(item(D_FMT));
     }
     freelocale(locale);
-    return LocaleFormatsFromSettings(settings);
+    return settings;
+}
+
+LocaleFormats ReadLocaleFormatsFromEnvironment() {
+    const std::optional<RegionalSettings> settings = ReadRegionalSettings("");
+    return settings ? LocaleFormatsFromSettings(*settings) : LocaleFormats{};
 }
 
 LocaleFormats& ProcessLocaleFormats() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace quillaro {
@@ -53,6 +54,12 @@ LocaleFormats LocaleFormatsFromSettings(const RegionalSettings& settings);
 // that glibc defines (a failed read).
 int PositiveLayoutFromFlags(int symbolPrecedes, int separatedBySpace);
 int NegativeLayoutFromFlags(int symbolPrecedes, int separatedBySpace, int signPosition);
+
+// Reads the raw settings of the locale that LC_ALL would name by localeName,
+// or of the environment for "". Nothing when that locale (any category of
+// it) is not available. The web edition's table of regional formats is made
+// by this, so that it holds what quillaro-schedule reads under that LC_ALL.
+std::optional<RegionalSettings> ReadRegionalSettings(const char* localeName);
 
 // Reads the formats of the environment now. If the locale that the
 // environment names is not available (in any of its categories), every field

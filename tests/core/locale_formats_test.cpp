@@ -209,12 +209,31 @@ TEST_P(InstalledLocales, AreReadFromTheEnvironment) {
     EXPECT_EQ(formats.ShortDatePattern, c.datePattern);
 }
 
+// The web edition's table is read by name; each entry must be what the
+// program reads under LC_ALL of that name, whatever the environment holds.
+TEST_P(InstalledLocales, AreReadByNameAsUnderLcAll) {
+    const InstalledLocaleCase& c = GetParam();
+    if (c.legacyCharset != nullptr && !ConverterInstalled(c.legacyCharset))
+        GTEST_SKIP() << "no converter from " << c.legacyCharset << " installed (glibc's gconv modules)";
+    Set("LANG", "xx_YY.UTF-8");
+    const std::optional<RegionalSettings> settings = ReadRegionalSettings(c.locale);
+    ASSERT_TRUE(settings.has_value());
+    Set("LC_ALL", c.locale);
+    EXPECT_EQ(LocaleFormatsFromSettings(*settings), ReadLocaleFormatsFromEnvironment());
+    EXPECT_EQ(settings->CurrencySymbol, c.symbol);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, InstalledLocales, ::testing::ValuesIn(kInstalledLocales),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocaleEnvironment, MissingLocaleGivesEveryFallback) {
     Set("LANG", "xx_YY.UTF-8");
     EXPECT_EQ(ReadLocaleFormatsFromEnvironment(), LocaleFormats{});
+}
+
+TEST_F(LocaleEnvironment, MissingNamedLocaleGivesNothing) {
+    Set("LC_ALL", "de_DE.UTF-8");
+    EXPECT_FALSE(ReadRegionalSettings("xx_YY.UTF-8").has_value());
 }
 
 TEST_F(LocaleEnvironment, OneMissingCategoryGivesEveryFallback) {

@@ -21,7 +21,11 @@ export interface LoanEntry {
  * "." or ","; an empty one writes nothing.
  */
 export interface RegionalFormats {
-  /** The BCP 47 tag that Intl resolved, for formats made by regionalFormats(). */
+  /**
+   * For formats made by regionalFormats(): the BCP 47 tag of the C library
+   * locale they come from (sr-Latn-RS for sr_RS.UTF-8@latin), or "und" for
+   * the fallback.
+   */
   locale?: string;
   decimalMark: string;
   groupSeparator: string;
@@ -205,5 +209,18 @@ export interface LoadOptions {
 
 export function loadQuillaro(options?: LoadOptions): Promise<Quillaro>;
 
-/** The formats of a BCP 47 tag (by default the browser's or Node's language) as Intl gives them. */
+/**
+ * The formats of a BCP 47 tag (by default the browser's or Node's languages,
+ * first choice first): those of the closest UTF-8 locale of the C library
+ * that the package was built with, as quillaro-schedule reads them under
+ * LC_ALL of that locale. The closest: the same language, then script, then
+ * region (or the language's main region), then variant. A language that no
+ * locale has takes the locale of its region's main language in that region
+ * (gsw-CH is de_CH.UTF-8, no is nb_NO.UTF-8); a tag that fits none gives the
+ * fallback that quillaro-schedule writes under a locale the system lacks:
+ * "." and ",", no currency symbol, English months.
+ */
 export function regionalFormats(locale?: string): RegionalFormats & { locale: string };
+
+/** The BCP 47 tags of the C library locales that regionalFormats() chooses among, one for each. */
+export function regionalLocales(): string[];

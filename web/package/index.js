@@ -2,6 +2,7 @@
 // to WebAssembly, so that every browser and Node give the same bits as the
 // desktop program, and the same texts for the same regional formats.
 import createQuillaroCore from './quillaro-core.mjs';
+import { kRegionalMonthLists, kRegionalTable } from './regional-formats.js';
 
 const kWasmFile = 'quillaro-core.wasm';
 
@@ -19,89 +20,179 @@ const kScheduleColumns = 5;
 const kYearNumbers = 5;
 const kYearlyColumns = 5;
 
-// The payment currency of a region, for the currency symbol that Intl writes;
-// a region missing here gets no symbol.
-const kRegionCurrencies = Object.freeze({
-  AR: 'ARS', AT: 'EUR', AU: 'AUD', BE: 'EUR', BG: 'BGN', BR: 'BRL', CA: 'CAD', CH: 'CHF', CL: 'CLP', CN: 'CNY',
-  CO: 'COP', CY: 'EUR', CZ: 'CZK', DE: 'EUR', DK: 'DKK', EE: 'EUR', EG: 'EGP', ES: 'EUR', FI: 'EUR', FR: 'EUR',
-  GB: 'GBP', GR: 'EUR', HK: 'HKD', HR: 'EUR', HU: 'HUF', ID: 'IDR', IE: 'EUR', IL: 'ILS', IN: 'INR', IS: 'ISK',
-  IT: 'EUR', JP: 'JPY', KR: 'KRW', LT: 'EUR', LU: 'EUR', LV: 'EUR', MT: 'EUR', MX: 'MXN', MY: 'MYR', NG: 'NGN',
-  NL: 'EUR', NO: 'NOK', NZ: 'NZD', PE: 'PEN', PH: 'PHP', PK: 'PKR', PL: 'PLN', PT: 'EUR', RO: 'RON', RS: 'RSD',
-  RU: 'RUB', SA: 'SAR', SE: 'SEK', SG: 'SGD', SI: 'EUR', SK: 'EUR', TH: 'THB', TR: 'TRY', TW: 'TWD', UA: 'UAH',
-  US: 'USD', VN: 'VND', ZA: 'ZAR',
-});
+// glibc's locale modifiers that name a script; any other is a variant
+// (ca_ES@valencia is ca-ES-valencia).
+const kModifierScripts = Object.freeze({ latin: 'Latn', cyrillic: 'Cyrl', devanagari: 'Deva' });
+const kFallbackTag = 'und';
 
-const kSpace = /^[\s\u00a0\u202f]+$/u;
-
-// The language of the platform: the browser's first language, or Node's.
-function platformLocale() {
-  if (typeof navigator === 'object' && navigator.languages && navigator.languages.length > 0) return navigator.languages[0];
-  return new Intl.NumberFormat().resolvedOptions().locale;
+// The BCP 47 tag of a glibc locale name without its codeset: sr_RS@latin is
+// sr-Latn-RS.
+function tagOfLocaleName(name) {
+  const [base, modifier] = name.split('@');
+  const [language, territory] = base.split('_');
+  const script = modifier === undefined ? undefined : kModifierScripts[modifier];
+  const variant = modifier !== undefined && script === undefined ? modifier : undefined;
+  return [language, script, territory, variant].filter((subtag) => subtag !== undefined).join('-');
 }
 
-function partIndex(parts, type) {
-  return parts.findIndex((part) => part.type === type);
+// Variant subtags, sorted: five to eight characters, or four from a digit.
+function variantsOf(locale) {
+  return locale.baseName
+    .split('-')
+    .slice(1)
+    .filter((subtag) => subtag.length >= 5 || (subtag.length === 4 && /^\d/.test(subtag)))
+    .sort()
+    .join('-');
 }
 
-// glibc's flags for where the symbol and the sign stand, read off a formatted
-// amount: what the core turns into its currency layouts, as it does for a
-// locale of the C library.
-function currencyFlags(parts) {
-  const symbol = partIndex(parts, 'currency');
-  const sign = partIndex(parts, 'minusSign');
-  const digitsStart = parts.findIndex((part) => part.type === 'integer');
-  let digitsEnd = digitsStart;
-  parts.forEach((part, index) => {
-    if (['integer', 'group', 'decimal', 'fraction'].includes(part.type)) digitsEnd = index;
-  });
-  const symbolPrecedes = symbol < digitsStart ? 1 : 0;
-  const between = symbolPrecedes ? parts.slice(symbol + 1, digitsStart) : parts.slice(digitsEnd + 1, symbol);
-  const separatedBySpace = between.some((part) => part.type === 'literal' && kSpace.test(part.value)) ? 1 : 0;
-  let signPosition = 1;
-  if (parts.some((part) => part.type === 'literal' && part.value.includes('('))) signPosition = 0;
-  else if (sign >= 0) {
-    const first = Math.min(symbol, digitsStart);
-    const last = Math.max(symbol, digitsEnd);
-    if (sign < first) signPosition = 1;
-    else if (sign > last) signPosition = 2;
-    else if (sign === symbol - 1 || (sign < symbol && !symbolPrecedes)) signPosition = 3;
-    else signPosition = 4;
+// The formats of a line of the table.
+function formatsOf(line) {
+  const [, decimalMark, groupSeparator, currencySymbol, flags, monthList] = line.split('|');
+  const [positiveSymbolPrecedes, positiveSeparatedBySpace, negativeSymbolPrecedes, negativeSeparatedBySpace, negativeSignPosition] =
+    flags.split(',').map(Number);
+  return {
+    decimalMark,
+    groupSeparator,
+    currencySymbol,
+    positiveSymbolPrecedes,
+    positiveSeparatedBySpace,
+    negativeSymbolPrecedes,
+    negativeSeparatedBySpace,
+    negativeSignPosition,
+    monthAbbreviations: kRegionalMonthLists[Number(monthList)].split('|'),
+  };
+}
+
+// The generated table, read on first use: the fallback, and each locale
+// with its tag. A locale's formats are read from its line, and what Intl
+// says of it asked, only when a tag of its language is looked up, so the
+// first answer costs a few locales, not all.
+let regionalIndex = null;
+function regionalTable() {
+  if (regionalIndex === null) {
+    const [fallback, ...locales] = kRegionalTable.split('\n');
+    regionalIndex = {
+      fallback: { line: fallback, tag: kFallbackTag },
+      locales: locales.map((line) => {
+        const tag = tagOfLocaleName(line.slice(0, line.indexOf('|')));
+        return { line, tag, lowerTag: tag.toLowerCase(), likely: null };
+      }),
+      byLanguage: null,
+      chosen: new Map(),
+    };
   }
-  return { symbolPrecedes, separatedBySpace, signPosition };
+  return regionalIndex;
+}
+
+// The listed locales of a language, by the code that the C library uses
+// or the one Intl gives for it (cmn_TW for "cmn", tl_PH for "fil").
+function localesOfLanguage(table, languages) {
+  if (table.byLanguage === null) {
+    table.byLanguage = new Map();
+    for (const record of table.locales) {
+      const language = record.tag.split('-')[0];
+      if (!table.byLanguage.has(language)) table.byLanguage.set(language, []);
+      table.byLanguage.get(language).push(record);
+    }
+  }
+  return [...new Set(languages)].flatMap((language) => table.byLanguage.get(language) ?? []);
+}
+
+// The script and region that Intl fills in for a listed locale, its
+// variants, and whether Intl leaves its tag as it is.
+function likelyOf(record) {
+  if (record.likely === null) {
+    const locale = new Intl.Locale(record.tag);
+    const likely = locale.maximize();
+    record.likely = {
+      script: likely.script,
+      region: likely.region,
+      variants: variantsOf(locale),
+      canonical: locale.toString() === record.tag,
+    };
+  }
+  return record.likely;
+}
+
+// The closest listed locale of one language: its script weighing most, then
+// its region (or the language's main one), then the variants; among equals,
+// the language code as written (tl is tl_PH, fil is fil_PH), then a locale
+// whose tag Intl leaves as it is (zh-TW before cmn-TW).
+function closestOfLanguage(table, likely, variants, asWritten) {
+  const mainRegion = new Intl.Locale(likely.script ? `${likely.language}-${likely.script}` : likely.language).maximize().region;
+  let chosen = null;
+  let best = 0;
+  for (const record of localesOfLanguage(table, [likely.language, asWritten])) {
+    const listed = likelyOf(record);
+    const score =
+      1 +
+      (listed.script === likely.script ? 64 : 0) +
+      (listed.region === likely.region ? 32 : 0) +
+      (listed.region === mainRegion ? 16 : 0) +
+      (listed.variants === variants ? 8 : 0) +
+      (record.tag.split('-')[0] === asWritten ? 4 : 0) +
+      (listed.canonical ? 2 : 0);
+    if (score > best) {
+      best = score;
+      chosen = record;
+    }
+  }
+  return chosen;
+}
+
+// The listed locale for a BCP 47 tag, or null: the tag itself, else the
+// closest of its language; for a language that none has, the locale of the
+// region's main language in that region (gsw-CH is de_CH, no is nb_NO).
+function chooseLocale(tag) {
+  const table = regionalTable();
+  if (table.chosen.has(tag)) return table.chosen.get(tag);
+  let chosen = table.locales.find((record) => record.lowerTag === tag.toLowerCase()) ?? null;
+  let requested = null;
+  try {
+    requested = new Intl.Locale(tag);
+  } catch {
+    // Not a tag: no locale.
+  }
+  if (chosen === null && requested !== null && requested.language !== undefined && requested.language !== kFallbackTag) {
+    const likely = requested.maximize();
+    chosen = closestOfLanguage(table, likely, variantsOf(requested), tag.split(/[-_]/)[0].toLowerCase());
+    if (chosen === null && likely.region !== undefined) {
+      const regional = new Intl.Locale(`${kFallbackTag}-${likely.region}`).maximize();
+      const candidate = closestOfLanguage(table, regional, '', regional.language);
+      if (candidate !== null && likelyOf(candidate).region === likely.region) chosen = candidate;
+    }
+  }
+  // Remembered for the page's every Calculate; bounded for a caller that
+  // passes tags from anywhere.
+  if (table.chosen.size >= 256) table.chosen.clear();
+  table.chosen.set(tag, chosen);
+  return chosen;
+}
+
+// The languages of the platform, first choice first: the browser's, or Node's.
+function platformLocales() {
+  if (typeof navigator === 'object' && navigator.languages && navigator.languages.length > 0) return navigator.languages;
+  return [new Intl.NumberFormat().resolvedOptions().locale];
 }
 
 /**
- * The regional formats of a BCP 47 language tag (by default the platform's),
- * as the platform's Intl gives them.
+ * The regional formats of a BCP 47 language tag (by default the platform's
+ * language): those of the closest locale of the C library, as
+ * quillaro-schedule reads them; the fallback formats if none is close.
  */
 export function regionalFormats(locale) {
-  const tag = new Intl.NumberFormat(locale ?? platformLocale()).resolvedOptions().locale;
-  const numberParts = new Intl.NumberFormat(tag, { useGrouping: true }).formatToParts(1234567.5);
-  const region = new Intl.Locale(tag).maximize().region;
-  const currency = kRegionCurrencies[region];
-  let currencySymbol = '';
-  let positive = { symbolPrecedes: 1, separatedBySpace: 0 };
-  let negative = { symbolPrecedes: 1, separatedBySpace: 0, signPosition: 1 };
-  if (currency) {
-    const money = new Intl.NumberFormat(tag, { style: 'currency', currency });
-    const positiveParts = money.formatToParts(1234.5);
-    currencySymbol = positiveParts[partIndex(positiveParts, 'currency')].value;
-    positive = currencyFlags(positiveParts);
-    negative = currencyFlags(money.formatToParts(-1234.5));
+  let chosen = null;
+  for (const tag of locale === undefined || locale === null ? platformLocales() : [locale]) {
+    chosen = chooseLocale(String(tag));
+    if (chosen !== null) break;
   }
-  const months = new Intl.DateTimeFormat(tag, { month: 'short', timeZone: 'UTC' });
-  return {
-    locale: tag,
-    decimalMark: numberParts.find((part) => part.type === 'decimal')?.value ?? '.',
-    groupSeparator: numberParts.find((part) => part.type === 'group')?.value ?? '',
-    currencySymbol,
-    positiveSymbolPrecedes: positive.symbolPrecedes,
-    positiveSeparatedBySpace: positive.separatedBySpace,
-    negativeSymbolPrecedes: negative.symbolPrecedes,
-    negativeSeparatedBySpace: negative.separatedBySpace,
-    negativeSignPosition: negative.signPosition,
-    monthAbbreviations: Array.from({ length: 12 }, (_, month) => months.format(Date.UTC(2000, month, 1))),
-  };
+  const record = chosen ?? regionalTable().fallback;
+  return { locale: record.tag, ...formatsOf(record.line) };
+}
+
+/** The BCP 47 tags of the C library's locales that regionalFormats() chooses among. */
+export function regionalLocales() {
+  return regionalTable().locales.map((record) => record.tag);
 }
 
 function checkText(value, name) {

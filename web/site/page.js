@@ -1,18 +1,12 @@
 // The page's behaviour over its form: gather the entry, ask the core, write
 // its texts. Every number and text shown comes from the core; nothing here
 // formats a value, and nothing from the address is ever parsed as markup.
-import { loadQuillaro, regionalFormats } from './index.js';
+import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
 
 const kYearsBefore = 20;
 const kYearsAfter = 10;
 const kProgramError = 'Program Error';
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
-// Regions offered besides the browser's own language.
-const kRegions = [
-  'en-US', 'en-GB', 'en-CA', 'en-AU', 'en-IN', 'de-DE', 'de-AT', 'de-CH', 'fr-FR', 'fr-CA', 'fr-CH', 'it-IT',
-  'es-ES', 'es-MX', 'pt-BR', 'pt-PT', 'nl-NL', 'sv-SE', 'nb-NO', 'da-DK', 'fi-FI', 'pl-PL', 'cs-CZ', 'ja-JP',
-  'zh-CN', 'ko-KR',
-];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
 
 const form = document.getElementById('entry');
@@ -25,6 +19,7 @@ const periodicity = document.getElementById('periodicity');
 const startMonth = document.getElementById('start-month');
 const startYear = document.getElementById('start-year');
 const region = document.getElementById('region');
+const amountUnit = document.getElementById('amount-unit');
 const message = document.getElementById('message');
 const tableBody = document.querySelector('#schedule tbody');
 const yearlyBody = document.querySelector('#yearly tbody');
@@ -54,10 +49,19 @@ function fillYears(today) {
   startMonth.selectedIndex = today.getMonth();
 }
 
+// Every locale of the C library that the package holds, by English name.
 function fillRegions() {
   const names = new Intl.DisplayNames(['en'], { type: 'language' });
   region.options[0].text = `As the browser's language (${regionalFormats().locale})`;
-  for (const tag of kRegions) region.add(new Option(`${names.of(tag)} (${tag})`, tag));
+  const offered = regionalLocales().map((tag) => ({ tag, text: `${names.of(tag)} (${tag})` }));
+  const collator = new Intl.Collator('en');
+  offered.sort((first, second) => collator.compare(first.text, second.text));
+  for (const { tag, text } of offered) region.add(new Option(text, tag));
+}
+
+// The unit beside the amount: the chosen region's currency symbol.
+function showCurrency() {
+  amountUnit.textContent = pageFormats().currencySymbol;
 }
 
 function gatherEntry() {
@@ -298,6 +302,7 @@ function followAddress({ remember }) {
   resetEntry();
   const chosenRegion = parameters.get('region');
   region.value = chosenRegion && [...region.options].some((option) => option.value === chosenRegion) ? chosenRegion : '';
+  showCurrency();
   if (!kEntryParameters.some((name) => parameters.has(name))) {
     clearRejection();
     clearSchedule();
@@ -330,12 +335,14 @@ function wasmSource() {
 async function start() {
   fillYears(new Date());
   fillRegions();
+  showCurrency();
   quillaro = await loadQuillaro({ wasm: wasmSource() });
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     calculate({ remember: true });
   });
   saveButton.addEventListener('click', saveCsv);
+  region.addEventListener('change', showCurrency);
   printButton.addEventListener('click', () => window.print());
   window.addEventListener('popstate', () => followAddress({ remember: false }));
   if (!followAddress({ remember: false })) {

@@ -5,7 +5,12 @@
 // (quillaro-page-classic.js), for the page opened from the file system,
 // where Chromium runs no module and fetches no .wasm.
 //
-//   node stage.mjs --module quillaro-core.mjs --package-sources DIR --site-sources DIR --package OUT --site OUT
+// The table of the C library's regional formats (quillaro-regional-formats)
+// becomes regional-formats.js, which index.js imports: each distinct list of
+// month names kept once.
+//
+//   node stage.mjs --module quillaro-core.mjs --regional-formats TABLE.tsv
+//                  --package-sources DIR --site-sources DIR --package OUT --site OUT
 import { copyFile, mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -14,6 +19,7 @@ import { Script } from 'node:vm';
 const { values: options } = parseArgs({
   options: {
     module: { type: 'string' },
+    'regional-formats': { type: 'string' },
     'package-sources': { type: 'string' },
     'site-sources': { type: 'string' },
     package: { type: 'string' },
@@ -51,6 +57,45 @@ ${body}
   return script;
 }
 
+// The separators of the compact table; the build fails if a text holds one.
+const kFieldSeparator = '|';
+const kLineSeparator = '\n';
+const kFlagSeparator = ',';
+
+// regional-formats.js without its export line, for the joined page too.
+async function regionalFormatsDeclarations() {
+  const lines = (await readFile(options['regional-formats'], 'utf8')).split('\n').filter((line) => line.length > 0);
+  const monthLists = [];
+  const records = lines.map((line) => {
+    const fields = line.split('\t');
+    if (fields.length !== 21) throw new Error(`the regional formats table has a line of ${fields.length} fields: ${line}`);
+    const [fullName, decimalMark, groupSeparator, currencySymbol, ...rest] = fields;
+    if (!/^(?:[a-z]{2,3}(?:_[A-Z]{2})?\.UTF-8(?:@[a-z]+)?)?$/.test(fullName))
+      throw new Error(`the regional formats table names an unexpected locale: ${fullName}`);
+    const name = fullName.replace('.UTF-8', '');
+    const flags = rest.slice(0, 5);
+    if (!flags.every((flag) => /^-?\d+$/.test(flag))) throw new Error(`malformed flags in the line of ${name}`);
+    const months = rest.slice(5).join(kFieldSeparator);
+    for (const text of [name, decimalMark, groupSeparator, currencySymbol, ...rest.slice(5)])
+      if (text.includes(kFieldSeparator)) throw new Error(`${JSON.stringify(text)} of ${name} holds ${kFieldSeparator}`);
+    let list = monthLists.indexOf(months);
+    if (list < 0) list = monthLists.push(months) - 1;
+    return [name, decimalMark, groupSeparator, currencySymbol, flags.join(kFlagSeparator), list].join(kFieldSeparator);
+  });
+  if (records.length < 2 || !records[0].startsWith(kFieldSeparator))
+    throw new Error('the regional formats table must start with the fallback and hold locales');
+  return `// The C library's regional formats of every UTF-8 locale of the machine that
+// built this package, as the Quillaro core reads them for quillaro-schedule:
+// written by web/tools/stage.mjs from quillaro-regional-formats. Each line:
+// the locale's name without ".UTF-8", decimal mark, group separator,
+// currency symbol, the flags P_CS_PRECEDES, P_SEP_BY_SPACE, N_CS_PRECEDES,
+// N_SEP_BY_SPACE, N_SIGN_POSN, and the index of its month names. The first
+// line, without a name, is the fallback for a locale not listed.
+const kRegionalTable = ${JSON.stringify(records.join(kLineSeparator))};
+const kRegionalMonthLists = ${JSON.stringify(monthLists)};
+`;
+}
+
 async function stagePackage() {
   const target = options.package;
   await mkdir(target, { recursive: true });
@@ -59,6 +104,10 @@ async function stagePackage() {
   }
   await copyFile(moduleFile, path.join(target, 'quillaro-core.mjs'));
   await copyFile(wasmFile, path.join(target, 'quillaro-core.wasm'));
+  await writeFile(
+    path.join(target, 'regional-formats.js'),
+    `${await regionalFormatsDeclarations()}\nexport { kRegionalMonthLists, kRegionalTable };\n`,
+  );
 }
 
 async function stageSite() {
@@ -70,6 +119,7 @@ async function stageSite() {
   const page = await readFile(path.join(sources, 'page.js'), 'utf8');
   const joined = join([
     { name: 'quillaro-core.mjs (Emscripten)', text: loader },
+    { name: 'regional-formats.js (generated)', text: await regionalFormatsDeclarations() },
     { name: 'quillaro (the package)', text: library },
     { name: 'the page', text: page },
   ]);

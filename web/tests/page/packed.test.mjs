@@ -39,7 +39,7 @@ after(async () => {
   await rm(folder, { recursive: true, force: true });
 });
 
-test('the tarball holds the module, its declarations, the loader, the wasm and the README', async () => {
+test('the tarball holds the module, its declarations, the loader, the wasm, the regional formats and the README', async () => {
   assert.deepEqual((await readdir(installed)).sort(), [
     'README.md',
     'index.d.ts',
@@ -47,6 +47,7 @@ test('the tarball holds the module, its declarations, the loader, the wasm and t
     'package.json',
     'quillaro-core.mjs',
     'quillaro-core.wasm',
+    'regional-formats.js',
   ]);
 });
 

@@ -23,6 +23,7 @@ let origin;
 let browser;
 let quillaro;
 let regionalFormats;
+let regionalLocales;
 
 before(async () => {
   server = await startServer(siteDirectory);
@@ -30,6 +31,7 @@ before(async () => {
   browser = await openBrowser();
   const module = await loadPackage();
   regionalFormats = module.regionalFormats;
+  regionalLocales = module.regionalLocales;
   quillaro = await module.loadQuillaro();
 });
 
@@ -282,6 +284,7 @@ describe('regional formats', () => {
       const expected = await nativeLines('de_DE', ['--start', startArgument(currentStart()), '150000,50', '10', '7']);
       assert.deepEqual(await tableRows(page), expected.rows);
       assert.deepEqual(await summary(page), expected.summary);
+      assert.equal(await page.locator('#amount-unit').textContent(), '€');
       await page.close();
     } finally {
       await german.close();
@@ -298,6 +301,42 @@ describe('regional formats', () => {
     assert.match(expected.summary[3], /￥/u);
     assert.equal(new URL(page.url()).searchParams.get('region'), 'ja-JP');
     await page.close();
+  });
+
+  test('the regions offered are the C library locales that the package holds', async () => {
+    const { page } = await openPage();
+    const offered = await page.$$eval('#region option', (options) => options.map((option) => option.value));
+    assert.equal(offered[0], '');
+    assert.deepEqual(offered.slice(1).sort(), regionalLocales().sort());
+    await page.close();
+  });
+
+  test('the unit beside the amount is the chosen region\'s currency symbol, from the address too', async () => {
+    const { page } = await openPage('?region=ja-JP');
+    const unit = () => page.locator('#amount-unit').textContent();
+    assert.equal(await unit(), '￥');
+    for (const [tag, symbol] of [['sw-KE', 'Ksh'], ['de-CH', 'CHF'], ['zh-CN', '￥'], ['', '$']]) {
+      await page.getByLabel('Regional formats:').selectOption(tag);
+      assert.equal(await unit(), symbol, tag);
+    }
+    await page.close();
+  });
+
+  test('a browser in a language that no locale fits gets the fallback: no currency symbol', async () => {
+    const klingon = await openBrowser({ locale: 'tlh' });
+    try {
+      const { page } = await openPage('', klingon.context);
+      assert.equal(await page.locator('#amount-unit').textContent(), '');
+      assert.match(await page.locator('#region option').first().textContent(), /\(und\)$/);
+      await page.getByRole('button', { name: 'Calculate' }).click();
+      // What the program writes under a locale that the system lacks.
+      const expected = await nativeLines('xx_YY', ['--start', startArgument(currentStart()), '150000', '10', '7']);
+      assert.deepEqual(await tableRows(page), expected.rows);
+      assert.deepEqual(await summary(page), expected.summary);
+      await page.close();
+    } finally {
+      await klingon.close();
+    }
   });
 });
 
