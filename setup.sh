@@ -93,6 +93,10 @@ stage() {
 # Its regional formats are the C library's, written by a tool of the native
 # tree, which must be built first.
 build_web() {
+  # The web tools pinned by web/package-lock.json: the catalogues' reader for
+  # the build, playwright-core and axe-core for the tests.
+  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
+    (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
   [ -f build-web/CMakeCache.txt ] ||
     emcmake cmake -S web -B build-web -DQUILLARO_NATIVE_SCHEDULE="$PWD/build/cli/quillaro-schedule" \
       -DQUILLARO_REGIONAL_FORMATS_TOOL="$PWD/build/tools/quillaro-regional-formats"
@@ -155,9 +159,7 @@ if [ "$mode" = test ]; then
   # In full, so that the log shows the walk's seed and its number of actions.
   stage "build-sanitize: random walk" ctest --test-dir build-sanitize --verbose -R '^window\.random_actions$'
   # The web edition: the core's suite in WebAssembly, the package, and the
-  # page in headless Chromium (playwright-core pinned by web/package-lock.json).
-  [ web/node_modules/.package-lock.json -nt web/package-lock.json ] ||
-    (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  # page in headless Chromium.
   stage "build-web: build" build_web
   stage "build-web: tests" ctest --test-dir build-web --output-on-failure
   # The fuzz targets, 30 seconds each under ASan+UBSan: one at a time, on

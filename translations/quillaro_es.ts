@@ -170,6 +170,54 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Regional formats:</source>
+        <extracomment>The choice of regional formats (decimal mark, currency, month names) under the page&apos;s entry.</extracomment>
+        <translation>Formatos regionales:</translation>
+    </message>
+    <message>
+        <source>As the browser&apos;s language (%1)</source>
+        <extracomment>The first regional formats offered: those of the browser&apos;s language, named in brackets (%1).</extracomment>
+        <translation>Como el idioma del navegador (%1)</translation>
+    </message>
+    <message>
+        <source>Entry as calculated</source>
+        <extracomment>Name for screen readers of the list of the entry&apos;s lines above the summary.</extracomment>
+        <translation>Datos calculados</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <extracomment>Name for screen readers of the six summary lines.</extracomment>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Schedule rows</source>
+        <extracomment>Name for screen readers of the table of the schedule&apos;s rows.</extracomment>
+        <translation>Filas del cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Balance, and each payment&apos;s interest and principal</source>
+        <extracomment>The chart&apos;s title for screen readers.</extracomment>
+        <translation>Saldo pendiente, e intereses y amortización de cada cuota</translation>
+    </message>
+    <message>
+        <source>Over %1 payments from %2 to %3, the remaining balance falls from %4 after the first payment to %5 after the last. Each payment&apos;s interest goes from %6 to %7, and its principal from %8 to %9.</source>
+        <extracomment>The chart&apos;s text alternative: %1 payments, from month %2 to month %3; the balance after the first (%4) and the last (%5) payment; the interest of the first (%6) and the last (%7); the principal of the first (%8) and the last (%9).</extracomment>
+        <translation>En %1 cuotas de %2 a %3, el saldo pendiente baja de %4 tras la primera cuota a %5 tras la última. Los intereses de cada cuota van de %6 a %7, y la amortización de %8 a %9.</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <extracomment>The button that downloads the schedule as a CSV file.</extracomment>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>The button that prints the report.</extracomment>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
     <name>quillaro::MainWindow</name>
     <message>
         <source>Quillaro - %1</source>

@@ -170,6 +170,54 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Regional formats:</source>
+        <extracomment>The choice of regional formats (decimal mark, currency, month names) under the page&apos;s entry.</extracomment>
+        <translation>Regionale notaties:</translation>
+    </message>
+    <message>
+        <source>As the browser&apos;s language (%1)</source>
+        <extracomment>The first regional formats offered: those of the browser&apos;s language, named in brackets (%1).</extracomment>
+        <translation>Zoals de taal van de browser (%1)</translation>
+    </message>
+    <message>
+        <source>Entry as calculated</source>
+        <extracomment>Name for screen readers of the list of the entry&apos;s lines above the summary.</extracomment>
+        <translation>Invoer van de berekening</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <extracomment>Name for screen readers of the six summary lines.</extracomment>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Schedule rows</source>
+        <extracomment>Name for screen readers of the table of the schedule&apos;s rows.</extracomment>
+        <translation>Regels van het aflossingsschema</translation>
+    </message>
+    <message>
+        <source>Balance, and each payment&apos;s interest and principal</source>
+        <extracomment>The chart&apos;s title for screen readers.</extracomment>
+        <translation>Restschuld, en rente en aflossing van elke termijn</translation>
+    </message>
+    <message>
+        <source>Over %1 payments from %2 to %3, the remaining balance falls from %4 after the first payment to %5 after the last. Each payment&apos;s interest goes from %6 to %7, and its principal from %8 to %9.</source>
+        <extracomment>The chart&apos;s text alternative: %1 payments, from month %2 to month %3; the balance after the first (%4) and the last (%5) payment; the interest of the first (%6) and the last (%7); the principal of the first (%8) and the last (%9).</extracomment>
+        <translation>Over %1 termijnen van %2 tot %3 daalt de restschuld van %4 na de eerste termijn tot %5 na de laatste. De rente per termijn gaat van %6 naar %7, en de aflossing van %8 naar %9.</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <extracomment>The button that downloads the schedule as a CSV file.</extracomment>
+        <translation>CSV opslaan</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>The button that prints the report.</extracomment>
+        <translation>Afdrukken</translation>
+    </message>
+</context>
+<context>
     <name>quillaro::MainWindow</name>
     <message>
         <source>Quillaro - %1</source>

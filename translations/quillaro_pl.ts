@@ -171,6 +171,54 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Regional formats:</source>
+        <extracomment>The choice of regional formats (decimal mark, currency, month names) under the page&apos;s entry.</extracomment>
+        <translation>Formaty regionalne:</translation>
+    </message>
+    <message>
+        <source>As the browser&apos;s language (%1)</source>
+        <extracomment>The first regional formats offered: those of the browser&apos;s language, named in brackets (%1).</extracomment>
+        <translation>Jak język przeglądarki (%1)</translation>
+    </message>
+    <message>
+        <source>Entry as calculated</source>
+        <extracomment>Name for screen readers of the list of the entry&apos;s lines above the summary.</extracomment>
+        <translation>Dane obliczenia</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <extracomment>Name for screen readers of the six summary lines.</extracomment>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Schedule rows</source>
+        <extracomment>Name for screen readers of the table of the schedule&apos;s rows.</extracomment>
+        <translation>Wiersze harmonogramu</translation>
+    </message>
+    <message>
+        <source>Balance, and each payment&apos;s interest and principal</source>
+        <extracomment>The chart&apos;s title for screen readers.</extracomment>
+        <translation>Kwota do spłaty oraz odsetki i kapitał każdej raty</translation>
+    </message>
+    <message>
+        <source>Over %1 payments from %2 to %3, the remaining balance falls from %4 after the first payment to %5 after the last. Each payment&apos;s interest goes from %6 to %7, and its principal from %8 to %9.</source>
+        <extracomment>The chart&apos;s text alternative: %1 payments, from month %2 to month %3; the balance after the first (%4) and the last (%5) payment; the interest of the first (%6) and the last (%7); the principal of the first (%8) and the last (%9).</extracomment>
+        <translation>Liczba rat: %1, od %2 do %3. Kwota do spłaty maleje z %4 po pierwszej racie do %5 po ostatniej. Odsetki raty zmieniają się z %6 na %7, a kapitał z %8 na %9.</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <extracomment>The button that downloads the schedule as a CSV file.</extracomment>
+        <translation>Zapisz CSV</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <extracomment>The button that prints the report.</extracomment>
+        <translation>Drukuj</translation>
+    </message>
+</context>
+<context>
     <name>quillaro::MainWindow</name>
     <message>
         <source>Quillaro - %1</source>

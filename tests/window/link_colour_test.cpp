@@ -31,7 +31,9 @@ class ReadableLinkColourTest : public testing::TestWithParam<LinkColourCase> {};
 TEST_P(ReadableLinkColourTest, ReadsAtLeastFourAndAHalfToOne) {
     const LinkColourCase& c = GetParam();
     const QColor colour = ReadableLinkColour(c.background, c.paletteLink);
-    if (c.expected.isValid()) EXPECT_EQ(colour, c.expected) << c.why;
+    if (c.expected.isValid()) {
+        EXPECT_EQ(colour, c.expected) << c.why;
+    }
     EXPECT_GE(ContrastRatio(colour, c.background), kReadable) << c.why;
 }
 

@@ -114,6 +114,21 @@ export interface ChartSeries {
   payment: Float64Array;
 }
 
+export interface Labels {
+  /** "Period", "Interest Paid", "Principal Paid", "Remaining Balance", "Payment Date". */
+  columnHeadings: [string, string, string, string, string];
+  /** "Year", "Payments", "Interest Paid", "Principal Paid", "Balance at Year End". */
+  yearlyHeadings: [string, string, string, string, string];
+  /** "Loan amount", "Loan length", "Annual interest", "Pay periodicity", "Loan Start". */
+  entryLabels: [string, string, string, string, string];
+  /** "Total Interest", "Total Principal", "Total Periods", "Payment Per Period", "Loan Start", "Pay-off Date". */
+  summaryLabels: [string, string, string, string, string, string];
+  /** "Remaining balance", "Principal of each payment", "Interest of each payment". */
+  legendLabels: [string, string, string];
+  /** "Monthly", "Annually". */
+  periodicityNames: [string, string];
+}
+
 export interface ReportFigures {
   ok: true;
   /** Amount, length, interest, periodicity and start, each after its label. */
@@ -198,6 +213,8 @@ export interface Quillaro {
   calculate(entry: LoanEntry, formats: RegionalFormats): { ok: true; schedule: Schedule } | Failure;
   csv(entry: LoanEntry, formats: RegionalFormats): ScheduleCsv | Failure;
   reportFigures(entry: LoanEntry, formats: RegionalFormats): ReportFigures | Failure;
+  /** Every label the core gives, in English, for a front to translate or show as it is. */
+  labels(): Labels;
   /** The money text of a double, as the schedule writes every amount. */
   formatMoney(value: number, formats: RegionalFormats): string;
 }

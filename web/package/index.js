@@ -7,7 +7,7 @@ import { kRegionalMonthLists, kRegionalTable } from './regional-formats.js';
 const kWasmFile = 'quillaro-core.wasm';
 
 // The core's request words and texts (web/wasm/module.cpp).
-const Operation = Object.freeze({ validate: 0, calculate: 1, csv: 2, reportFigures: 3, moneyText: 4 });
+const Operation = Object.freeze({ validate: 0, calculate: 1, csv: 2, reportFigures: 3, moneyText: 4, labels: 5 });
 const Status = Object.freeze({ done: 0, rejected: 1, noSchedule: 2, outOfCalendar: 3, failed: 4, malformedRequest: 5 });
 const kFirstTextWord = 10;
 const kTextCount = 7 + 12;
@@ -538,6 +538,18 @@ class Quillaro {
       chartSummary,
       series: { startBalance, balance: figure(0), interest: figure(1), principal: figure(2), payment: figure(3) },
       fileName,
+    };
+  }
+
+  labels() {
+    const { texts } = this.#core.run(Operation.labels, null, regionalFormats('und'));
+    return {
+      columnHeadings: texts.slice(0, 5),
+      yearlyHeadings: texts.slice(5, 10),
+      entryLabels: texts.slice(10, 15),
+      summaryLabels: texts.slice(15, 21),
+      legendLabels: texts.slice(21, 24),
+      periodicityNames: texts.slice(24, 26),
     };
   }
 

@@ -5,7 +5,6 @@ import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
 
 const kYearsBefore = 20;
 const kYearsAfter = 10;
-const kProgramError = 'Program Error';
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
 
@@ -37,6 +36,116 @@ const printButton = document.getElementById('print');
 let quillaro = null;
 let shown = null; // the schedule on display, with the entry and formats it was made from
 
+// The page's language: the browser's first that the catalogues have, by its
+// tag or by its language alone (pt-PT takes pt-BR); English otherwise.
+function pageLanguage() {
+  const available = Object.keys(kCatalogues);
+  const wanted = navigator.languages?.length ? navigator.languages : [navigator.language ?? 'en'];
+  for (const tag of wanted) {
+    const exact = available.find((language) => language.toLowerCase() === String(tag).toLowerCase());
+    if (exact) return exact;
+    const primary = String(tag).split('-')[0].toLowerCase();
+    const same = available.find((language) => language.split('-')[0] === primary);
+    if (same) return same;
+  }
+  return 'en';
+}
+
+const kLanguage = pageLanguage();
+const kCatalogue = kCatalogues[kLanguage] ?? {};
+
+function translate({ context, source }) {
+  const translation = kCatalogue[`${context}\u0004${source}`];
+  return typeof translation === 'string' && translation !== '' ? translation : source;
+}
+
+// A text the core gives in English (a label, a heading, a message).
+function coreText(source) {
+  return translate({ context: 'CoreTexts', source });
+}
+
+// "%1", "%2"... replaced at once, as Qt's arg() does.
+function arg(template, ...values) {
+  return template.replace(/%([1-9])/g, (whole, digit) => values[Number(digit) - 1] ?? whole);
+}
+
+// A text with plural forms, its form chosen as the language's rules choose.
+function translatePlural(text, count) {
+  const forms = kCatalogue[`${text.context}\u0004${text.source}`];
+  let chosen = text.source;
+  if (Array.isArray(forms) && forms.length > 0) {
+    const category = new Intl.PluralRules(kLanguage).select(count);
+    const index = { one: 0, two: 1, few: 1, many: 2 }[category] ?? forms.length - 1;
+    chosen = forms[Math.min(index, forms.length - 1)];
+  }
+  return chosen.replaceAll('%n', String(count));
+}
+
+// "Label: value" in the page's language, the label the core's.
+function labelled(label, value) {
+  return arg(translate(kPageTexts.labelled), coreText(label), value);
+}
+
+// An entry's caption beside its field ("Loan length:").
+function caption(label) {
+  return arg(translate(kPageTexts.caption), coreText(label));
+}
+
+function setText(id, text) {
+  document.getElementById(id).textContent = text;
+}
+
+// The page's own texts, before the core is there.
+function writePageTexts() {
+  document.documentElement.lang = kLanguage;
+  document.title = arg(translate(kPageTexts.windowTitle), kPublisherAddress);
+  const publisher = document.getElementById('publisher');
+  publisher.href = `${kPublisherAddress}/`;
+  publisher.textContent = kPublisherAddress;
+  setText('entry-group', translate(kPageTexts.entryGroup));
+  setText('length-unit', translate(kPageTexts.yearsSign));
+  setText('interest-unit', translate(kPageTexts.percentSign));
+  startMonth.replaceChildren(...kPageTexts.months.map((month) => new Option(translate(month))));
+  setText('start-month-name', translate(kPageTexts.startMonth));
+  setText('start-year-name', translate(kPageTexts.startYear));
+  setText('calculate', translate(kPageTexts.calculate));
+  setText('region-label', translate(kPageTexts.regionalFormats));
+  setText('report-title', translate(kPageTexts.schedule));
+  entryLines.setAttribute('aria-label', translate(kPageTexts.entryAsCalculated));
+  document.getElementById('summary').setAttribute('aria-label', translate(kPageTexts.summary));
+  setText('chart-title', translate(kPageTexts.chartTitle));
+  setText('yearly-caption', translate(kPageTexts.yearlyTotals));
+  setText('schedule-caption', translate(kPageTexts.schedule));
+  document.getElementById('schedule-room').setAttribute('aria-label', translate(kPageTexts.scheduleRows));
+  setText('save-csv', translate(kPageTexts.saveCsv));
+  setText('print', translate(kPageTexts.print));
+}
+
+// The core's labels: the entry's captions, the pay periodicities and the
+// tables' headings.
+function writeCoreLabels(labels) {
+  const [amount, length, interest, periodicityLabel, start] = labels.entryLabels;
+  // The amount's caption has always had a blank after its colon.
+  setText('amount-label', `${caption(amount)} `);
+  setText('length-label', caption(length));
+  setText('interest-label', caption(interest));
+  setText('periodicity-label', caption(periodicityLabel));
+  setText('start-label', caption(start));
+  labels.periodicityNames.forEach((name, index) => {
+    periodicity.options[index].text = coreText(name);
+  });
+  const headings = (table, texts) =>
+    document.querySelectorAll(`#${table} thead th`).forEach((heading, index) => {
+      heading.textContent = coreText(texts[index]);
+    });
+  headings('schedule', labels.columnHeadings);
+  headings('yearly', labels.yearlyHeadings);
+}
+
+function programError() {
+  return translate(kPageTexts.programError);
+}
+
 function pageFormats() {
   return regionalFormats(region.value || undefined);
 }
@@ -52,7 +161,7 @@ function fillYears(today) {
 // Every locale of the C library that the package holds, by English name.
 function fillRegions() {
   const names = new Intl.DisplayNames(['en'], { type: 'language' });
-  region.options[0].text = `As the browser's language (${regionalFormats().locale})`;
+  region.options[0].text = arg(translate(kPageTexts.browsersLanguage), regionalFormats().locale);
   const offered = regionalLocales().map((tag) => ({ tag, text: `${names.of(tag)} (${tag})` }));
   const collator = new Intl.Collator('en');
   offered.sort((first, second) => collator.compare(first.text, second.text));
@@ -122,84 +231,92 @@ function svg(tag, attributes, text) {
   return element;
 }
 
-// Two panels over one date axis: the balance after each payment, and each
-// payment split into its interest (dark) and principal (light).
-function drawChart(schedule, figures) {
+// Two panels over one date axis, as the report draws them: the balance
+// after each payment, and each payment's principal from the bottom with its
+// interest stacked on it up to the payment. Every figure is the core's.
+function drawChart(figures) {
   const width = 640;
   const left = 92;
   const right = 12;
   const panelHeight = 130;
   const balanceTop = 12;
-  const paymentTop = balanceTop + panelHeight + 36;
+  const paymentTop = balanceTop + panelHeight + 24;
   const plotWidth = width - left - right;
-  const count = schedule.rows.length;
+  const { series } = figures;
+  const count = series.payment.length;
   const x = (payments) => left + (plotWidth * payments) / count;
   const parts = [];
 
-  const panel = (top, axis, name) => {
-    const y = (amount) => top + panelHeight - (panelHeight * amount) / axis.top;
+  const panel = (top, axis) => {
+    const y = (amount) => top + panelHeight - (panelHeight * Math.min(Math.max(amount, 0), axis.top)) / axis.top;
     parts.push(svg('rect', { class: 'frame', x: left, y: top, width: plotWidth, height: panelHeight }));
     for (const tick of axis.ticks) {
       parts.push(svg('line', { class: 'grid', x1: left, x2: left + plotWidth, y1: y(tick.position), y2: y(tick.position) }));
       parts.push(svg('text', { x: left - 6, y: y(tick.position) + 4, 'text-anchor': 'end' }, tick.label));
     }
-    parts.push(svg('text', { x: left, y: top - 3 }, name));
     return y;
   };
 
-  const balanceY = panel(balanceTop, figures.balanceAxis, 'Remaining Balance');
-  let balancePath = `M${x(0)},${balanceY(schedule.terms.amount)}`;
-  schedule.rows.forEach((row, index) => {
-    balancePath += `L${x(index + 1)},${balanceY(Math.max(row.balance, 0))}`;
+  const balanceY = panel(balanceTop, figures.balanceAxis);
+  let balancePath = `M${x(0)},${balanceY(series.startBalance)}`;
+  series.balance.forEach((balance, index) => {
+    balancePath += `L${x(index + 1)},${balanceY(balance)}`;
   });
   parts.push(svg('path', { class: 'balance', d: balancePath }));
 
-  const paymentY = panel(paymentTop, figures.paymentAxis, 'Interest Paid and Principal Paid');
-  let interestPath = '';
+  const paymentY = panel(paymentTop, figures.paymentAxis);
   let principalPath = '';
+  let interestPath = '';
   const base = paymentY(0);
-  schedule.rows.forEach((row, index) => {
+  for (let index = 0; index < count; ++index) {
     const from = x(index);
     const barWidth = Math.max(x(index + 1) - from - (count > 60 ? 0 : 1), 0.3);
-    const interestTop = paymentY(row.interest);
-    const total = paymentY(row.interest + row.principal);
-    interestPath += `M${from},${base}V${interestTop}h${barWidth}V${base}Z`;
-    principalPath += `M${from},${interestTop}V${total}h${barWidth}V${interestTop}Z`;
-  });
-  parts.push(svg('path', { class: 'interest', d: interestPath }));
+    const principalTop = paymentY(series.principal[index]);
+    const paymentTopY = paymentY(series.payment[index]);
+    principalPath += `M${from},${base}V${principalTop}h${barWidth}V${base}Z`;
+    interestPath += `M${from},${principalTop}V${paymentTopY}h${barWidth}V${principalTop}Z`;
+  }
   parts.push(svg('path', { class: 'principal', d: principalPath }));
+  parts.push(svg('path', { class: 'interest', d: interestPath }));
 
   const axisY = paymentTop + panelHeight;
   for (const tick of figures.dateTicks) {
     parts.push(svg('line', { class: 'grid', x1: x(tick.position), x2: x(tick.position), y1: axisY, y2: axisY + 4 }));
     parts.push(svg('text', { x: x(tick.position), y: axisY + 16, 'text-anchor': 'middle' }, tick.label));
   }
-  const legendY = axisY + 34;
-  parts.push(svg('rect', { class: 'interest', x: left, y: legendY - 9, width: 10, height: 10 }));
-  parts.push(svg('text', { x: left + 14, y: legendY }, 'Interest Paid'));
-  parts.push(svg('rect', { class: 'principal', x: left + 110, y: legendY - 9, width: 10, height: 10 }));
-  parts.push(svg('text', { x: left + 124, y: legendY }, 'Principal Paid'));
+  // The legend in the report's order: balance, principal, interest.
+  const legend = svg('text', { x: left, y: axisY + 38 });
+  const swatches = ['balance-swatch', 'principal', 'interest'];
+  figures.legendLabels.forEach((label, index) => {
+    legend.append(svg('tspan', { class: `swatch ${swatches[index]}`, dx: index === 0 ? 0 : 14 }, '\u25a0'));
+    legend.append(svg('tspan', { dx: 4 }, coreText(label)));
+  });
+  parts.push(legend);
 
   chartDrawing.replaceChildren(chartDrawing.querySelector('title'), chartDescription, ...parts);
 
-  const first = schedule.rows[0].cells;
-  const last = schedule.rows[count - 1].cells;
-  const description =
-    `Over ${count} payments from ${first[4]} to ${last[4]}, the remaining balance falls from ` +
-    `${first[3]} after the first payment to ${last[3]} after the last. ` +
-    `Each payment's interest goes from ${first[1]} to ${last[1]}, and its principal from ${first[2]} to ${last[2]}.`;
+  const description = arg(translate(kPageTexts.chartDescription), ...figures.chartSummary);
   chartDescription.textContent = description;
   chartCaption.textContent = description;
   chart.hidden = false;
 }
 
+// The entry as calculated: each value after its label in the page's
+// language; the length and the periodicity in its words.
+function entryLineTexts(schedule, figures) {
+  const values = [...figures.entryValues];
+  values[1] = translatePlural(kPageTexts.lengthInYears, schedule.terms.lengthYears);
+  values[3] = coreText(values[3]);
+  return figures.entryLabels.map((label, index) => labelled(label, values[index]));
+}
+
 function writeSchedule(schedule, figures) {
   writeTables(schedule);
-  schedule.summary.forEach((line, index) => {
-    summaryLines[index].textContent = line;
+  schedule.summaryLabels.forEach((label, index) => {
+    summaryLines[index].textContent = labelled(label, schedule.summaryValues[index]);
   });
-  entryLines.replaceChildren(...figures.entryLines.map((line) => cell('li', line)));
-  drawChart(schedule, figures);
+  entryLines.replaceChildren(...entryLineTexts(schedule, figures).map((line) => cell('li', line)));
+  drawChart(figures);
   saveButton.disabled = false;
   printButton.disabled = false;
 }
@@ -224,13 +341,13 @@ function calculate({ remember }) {
     const formats = pageFormats();
     const answer = quillaro.calculate(entry, formats);
     if (!answer.ok) {
-      if (answer.reason === 'rejected') reject(answer.field, answer.message);
-      else showMessage(kProgramError);
+      if (answer.reason === 'rejected') reject(answer.field, coreText(answer.message));
+      else showMessage(programError());
       return;
     }
     const figures = answer.schedule.reportFigures();
     if (!figures.ok) {
-      showMessage(kProgramError);
+      showMessage(programError());
       return;
     }
     writeSchedule(answer.schedule, figures);
@@ -238,7 +355,7 @@ function calculate({ remember }) {
     const address = addressOf(entry);
     if (remember && address !== window.location.search) window.history.pushState(null, '', address);
   } catch {
-    showMessage(kProgramError);
+    showMessage(programError());
   }
 }
 
@@ -246,7 +363,7 @@ function saveCsv() {
   if (!shown) return;
   const csv = shown.schedule.csv();
   if (!csv.ok) {
-    showMessage(kProgramError);
+    showMessage(programError());
     return;
   }
   const link = document.createElement('a');
@@ -315,7 +432,7 @@ function followAddress({ remember }) {
   const startOk = !parameters.has('start') || applyStart(parameters.get('start'));
   if (!['monthly', 'annually'].includes(per) || !startOk) {
     clearSchedule();
-    showMessage(kProgramError);
+    showMessage(programError());
     return true;
   }
   periodicity.value = per;
@@ -333,10 +450,12 @@ function wasmSource() {
 }
 
 async function start() {
+  writePageTexts();
   fillYears(new Date());
   fillRegions();
   showCurrency();
   quillaro = await loadQuillaro({ wasm: wasmSource() });
+  writeCoreLabels(quillaro.labels());
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     calculate({ remember: true });
@@ -353,5 +472,5 @@ async function start() {
 }
 
 start().catch(() => {
-  showMessage(kProgramError);
+  showMessage(programError());
 });

@@ -131,3 +131,38 @@ export function entryOf(record) {
     startYear,
   };
 }
+
+// A catalogue of translations/ as the tests read it, apart from the build:
+// translate(context, source) gives the finished translation, or the source
+// when there is none (English); plural(context, source) the list of forms.
+export async function readCatalogue(language) {
+  const { XMLParser } = await import('fast-xml-parser');
+  const parser = new XMLParser({
+    ignoreAttributes: false,
+    attributeNamePrefix: '',
+    textNodeName: 'text',
+    trimValues: false,
+    parseTagValue: false,
+    isArray: (name) => ['context', 'message', 'numerusform'].includes(name),
+  });
+  const file = path.join(repositoryRoot, 'translations', `quillaro_${language.replace('-', '_')}.ts`);
+  const document = parser.parse(readFileSync(file, 'utf8'));
+  const textOf = (node) => (typeof node === 'string' ? node : node?.text ?? '');
+  const entries = new Map();
+  for (const context of document.TS.context ?? [])
+    for (const message of context.message ?? []) {
+      const translation = message.translation;
+      if (typeof translation === 'object' && translation.type === 'unfinished') continue;
+      entries.set(
+        `${textOf(context.name)}\u0004${textOf(message.source)}`,
+        translation?.numerusform ? translation.numerusform.map(textOf) : textOf(translation),
+      );
+    }
+  return {
+    translate: (context, source) => {
+      const translation = entries.get(`${context}\u0004${source}`);
+      return typeof translation === 'string' && translation !== '' ? translation : source;
+    },
+    plural: (context, source) => entries.get(`${context}\u0004${source}`),
+  };
+}

@@ -9,17 +9,28 @@
 // becomes regional-formats.js, which index.js imports: each distinct list of
 // month names kept once.
 //
+// The page speaks the window's languages: the catalogues of translations/
+// become kCatalogues in the page, each language's translations of the
+// core's texts and of the page's own (page_texts.js), so that the page
+// and the window say the same words. The publisher's address is the one
+// HOMEPAGE_URL declares for the desktop.
+//
 //   node stage.mjs --module quillaro-core.mjs --regional-formats TABLE.tsv
+//                  --translations DIR --homepage URL
 //                  --package-sources DIR --site-sources DIR --package OUT --site OUT
 import { copyFile, mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { Script } from 'node:vm';
+import { Script, runInNewContext } from 'node:vm';
+
+import { XMLParser } from 'fast-xml-parser';
 
 const { values: options } = parseArgs({
   options: {
     module: { type: 'string' },
     'regional-formats': { type: 'string' },
+    translations: { type: 'string' },
+    homepage: { type: 'string' },
     'package-sources': { type: 'string' },
     'site-sources': { type: 'string' },
     package: { type: 'string' },
@@ -96,6 +107,59 @@ const kRegionalMonthLists = ${JSON.stringify(monthLists)};
 `;
 }
 
+// The (context, source) pairs that the page's own texts name.
+function pageTextKeys(pageTexts) {
+  const texts = runInNewContext(`${pageTexts}\nkPageTexts`, {}, { filename: 'page_texts.js' });
+  const keys = [];
+  const collect = (value) => {
+    if (Array.isArray(value)) value.forEach(collect);
+    else if (typeof value.context === 'string') keys.push(`${value.context}\u0004${value.source}`);
+    else Object.values(value).forEach(collect);
+  };
+  collect(texts);
+  return new Set(keys);
+}
+
+// Each language's finished translations of the core's texts (CoreTexts)
+// and of those the page names, by "context\u0004source"; a text with
+// plural forms has their list. English needs only its plural forms.
+async function catalogueDeclarations(pageTexts) {
+  const wanted = pageTextKeys(pageTexts);
+  const parser = new XMLParser({
+    ignoreAttributes: false,
+    attributeNamePrefix: '',
+    textNodeName: 'text',
+    trimValues: false,
+    parseTagValue: false,
+    isArray: (name) => ['context', 'message', 'numerusform'].includes(name),
+  });
+  const textOf = (node) => (typeof node === 'string' ? node : node?.text ?? '');
+  const catalogues = {};
+  for (const name of (await readdir(options.translations)).sort()) {
+    const match = /^quillaro_([a-z]{2}(?:_[A-Z]{2})?)\.ts$/.exec(name);
+    if (!match) continue;
+    const document = parser.parse(await readFile(path.join(options.translations, name), 'utf8'));
+    const entries = {};
+    for (const context of document.TS.context ?? []) {
+      for (const message of context.message ?? []) {
+        const key = `${textOf(context.name)}\u0004${textOf(message.source)}`;
+        if (!textOf(context.name).startsWith('CoreTexts') && !wanted.has(key)) continue;
+        const translation = message.translation;
+        if (typeof translation === 'object' && (translation.type === 'unfinished' || translation.type === 'vanished'))
+          continue;
+        entries[key] = translation?.numerusform ? translation.numerusform.map(textOf) : textOf(translation);
+      }
+    }
+    catalogues[match[1].replace('_', '-')] = entries;
+  }
+  if (!catalogues.de || !catalogues.en) throw new Error(`no catalogues in ${options.translations}`);
+  return `// The window's catalogues, for the languages the page speaks: written by
+// web/tools/stage.mjs from translations/*.ts.
+const kCatalogues = ${JSON.stringify(catalogues)};
+const kPublisherAddress = ${JSON.stringify(options.homepage)};
+`;
+}
+
 async function stagePackage() {
   const target = options.package;
   await mkdir(target, { recursive: true });
@@ -117,16 +181,20 @@ async function stageSite() {
   const loader = (await readFile(moduleFile, 'utf8')).replace(/^export default createQuillaroCore;\s*$/m, '');
   const library = await readFile(path.join(options['package-sources'], 'index.js'), 'utf8');
   const page = await readFile(path.join(sources, 'page.js'), 'utf8');
+  const pageTexts = await readFile(path.join(sources, 'page_texts.js'), 'utf8');
+  if (!/^https?:\/\/[^/"'<>\s]+$/.test(options.homepage ?? '')) throw new Error(`not a publisher's address: ${options.homepage}`);
   const joined = join([
     { name: 'quillaro-core.mjs (Emscripten)', text: loader },
     { name: 'regional-formats.js (generated)', text: await regionalFormatsDeclarations() },
     { name: 'quillaro (the package)', text: library },
+    { name: 'the catalogues (generated)', text: await catalogueDeclarations(pageTexts) },
+    { name: 'the page\'s texts', text: pageTexts },
     { name: 'the page', text: page },
   ]);
   await writeFile(path.join(target, 'quillaro-page.js'), joined);
   await writeFile(path.join(target, 'quillaro-page-classic.js'), classicScript(joined, await readFile(wasmFile)));
   for (const name of await readdir(sources)) {
-    if (name !== 'page.js') await copyFile(path.join(sources, name), path.join(target, name));
+    if (name !== 'page.js' && name !== 'page_texts.js') await copyFile(path.join(sources, name), path.join(target, name));
   }
   await copyFile(wasmFile, path.join(target, 'quillaro-core.wasm'));
 }

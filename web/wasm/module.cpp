@@ -32,7 +32,7 @@
 namespace quillaro::web {
 namespace {
 
-enum class Operation : std::int32_t { Validate = 0, Calculate = 1, Csv = 2, ReportFigures = 3, MoneyText = 4 };
+enum class Operation : std::int32_t { Validate = 0, Calculate = 1, Csv = 2, ReportFigures = 3, MoneyText = 4, Labels = 5 };
 
 enum class Status : std::int32_t {
     Done = 0,
@@ -206,6 +206,22 @@ void AddFigures(Result& result, const ReportFigures& figures, std::string_view f
         result.Numbers.insert(result.Numbers.end(), figure->begin(), figure->end());
 }
 
+// Every label the core gives, in English, for a front to translate: the
+// schedule's and the yearly table's headings, the entry's and the summary's
+// labels, the chart's legend, and the two pay periodicities.
+void AddLabels(Result& result) {
+    for (int column = 0; column < kScheduleColumnCount; ++column)
+        result.Add(ScheduleColumnHeading(static_cast<ScheduleColumn>(column)));
+    for (const std::string& heading : YearlyColumnHeadings()) result.Add(heading);
+    for (int item = 0; item < kEntryItemCount; ++item) result.Add(EntryItemLabel(static_cast<EntryItem>(item)));
+    for (int item = 0; item < kScheduleSummaryLineCount; ++item)
+        result.Add(SummaryItemLabel(static_cast<SummaryItem>(item)));
+    for (int item = 0; item < kChartLegendItemCount; ++item)
+        result.Add(ChartLegendLabel(static_cast<ChartLegendItem>(item)));
+    result.Add(PeriodicityName(12));
+    result.Add(PeriodicityName(1));
+}
+
 void AddTerms(Result& result, const LoanTerms& terms) {
     // The amount is kept in extended precision; JavaScript sees it as the
     // nearest double.
@@ -226,6 +242,10 @@ void AddTerms(Result& result, const LoanTerms& terms) {
         const auto bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueLow])) |
                           static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueHigh])) << 32;
         result.Add(FormatMoneyText(BitCast<double>(bits), formats));
+        return;
+    }
+    if (operation == Operation::Labels) {
+        AddLabels(result);
         return;
     }
     if (operation != Operation::Validate && operation != Operation::Calculate && operation != Operation::Csv &&

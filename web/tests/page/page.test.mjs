@@ -275,15 +275,23 @@ describe('rejections', () => {
 });
 
 describe('regional formats', () => {
-  test('a browser in German shows the texts of quillaro-schedule in de_DE', async () => {
+  test('a browser in German shows the values of quillaro-schedule in de_DE, under German labels', async () => {
     const german = await openBrowser({ locale: 'de-DE' });
     try {
       const { page } = await openPage('', german.context);
-      await page.getByLabel('Loan amount:').fill('150000,50');
-      await page.getByRole('button', { name: 'Calculate' }).click();
+      await page.getByLabel('Kreditbetrag:').fill('150000,50');
+      await page.getByRole('button', { name: 'Berechnen' }).click();
       const expected = await nativeLines('de_DE', ['--start', startArgument(currentStart()), '150000,50', '10', '7']);
       assert.deepEqual(await tableRows(page), expected.rows);
-      assert.deepEqual(await summary(page), expected.summary);
+      const values = expected.summary.map((line) => line.slice(line.indexOf(': ') + 2));
+      assert.deepEqual(await summary(page), [
+        `Zinsen gesamt: ${values[0]}`,
+        `Tilgung gesamt: ${values[1]}`,
+        `Anzahl Raten: ${values[2]}`,
+        `Rate je Periode: ${values[3]}`,
+        `Erste Rate: ${values[4]}`,
+        `Letzte Rate: ${values[5]}`,
+      ]);
       assert.equal(await page.locator('#amount-unit').textContent(), '€');
       await page.close();
     } finally {
@@ -432,7 +440,9 @@ describe('printing', () => {
       'Total Interest: $58,995.26',
       'Payment Per Period: $1,741.63',
       'Pay-off Date: Nov, 2036',
-      'Remaining Balance',
+      'Remaining balance',
+      'Principal of each payment',
+      'Interest of each payment',
       '$150,000.00',
       'Page 1 of',
     ])
