@@ -6,9 +6,9 @@
 set(QUILLARO_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/translations)
 # Every language with a catalogue; English's holds only its plural forms.
 set(QUILLARO_LANGUAGES de fr es it nl pl pt_BR)
-# The sources whose texts pass through tr(), and the page's own texts; the
-# core and the command line stay English.
-set(QUILLARO_TRANSLATED_FOLDERS window report qt_shared app web/site/page_texts.js)
+# The sources whose texts pass through tr(), the core's texts that the
+# fronts translate, and the page's own texts; the command line stays English.
+set(QUILLARO_TRANSLATED_FOLDERS window report qt_shared app translations/core_texts.js web/site/page_texts.js)
 
 find_program(QUILLARO_LUPDATE NAMES lupdate lupdate-qt6 HINTS /usr/lib/qt6/bin REQUIRED)
 find_program(QUILLARO_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bin REQUIRED)

@@ -164,5 +164,6 @@ export async function readCatalogue(language) {
       return typeof translation === 'string' && translation !== '' ? translation : source;
     },
     plural: (context, source) => entries.get(`${context}\u0004${source}`),
+    has: (context, source) => entries.has(`${context}\u0004${source}`),
   };
 }

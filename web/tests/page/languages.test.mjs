@@ -50,7 +50,7 @@ function arg(template, ...values) {
 describe('the page in the window\'s languages', () => {
   for (const { browser: tag, catalogue: language } of kLanguages) {
     test(`${tag}: its texts are the ${language} catalogue's, its values the package's, and axe-core finds no violation`, async () => {
-      const { translate } = await readCatalogue(language);
+      const { translate, has } = await readCatalogue(language);
       const core = (source) => translate('CoreTexts', source);
       const window = (source) => translate('quillaro::MainWindow', source);
       const webPage = (source) => translate('WebPage', source);
@@ -58,6 +58,10 @@ describe('the page in the window\'s languages', () => {
       const caption = (label) => arg(core('%1:'), core(label));
 
       const labels = quillaro.labels();
+      // Every label the core gives has its translation (English needs none).
+      if (language !== 'en')
+        for (const label of Object.values(labels).flat())
+          assert.ok(has('CoreTexts', label), `the ${language} catalogue lacks "${label}"`);
       const formats = regionalFormats(tag);
       const { schedule } = quillaro.calculate(kEntry, formats);
       const figures = schedule.reportFigures();
