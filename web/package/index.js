@@ -6,19 +6,31 @@ import { kRegionalMonthLists, kRegionalTable } from './regional-formats.js';
 
 const kWasmFile = 'quillaro-core.wasm';
 
-// The core's request words and texts (web/wasm/module.cpp).
-const Operation = Object.freeze({ validate: 0, calculate: 1, csv: 2, reportFigures: 3, moneyText: 4, labels: 5 });
-const Status = Object.freeze({ done: 0, rejected: 1, noSchedule: 2, outOfCalendar: 3, failed: 4, malformedRequest: 5 });
-const kFirstTextWord = 10;
-const kTextCount = 7 + 12;
-const kRequestWords = kFirstTextWord + 2 * kTextCount;
-const kFields = Object.freeze(['amount', 'length', 'interest']);
+// The package's names for the entry's pay periodicities, in the order of
+// the core's PeriodIndex.
 const kPeriodicities = Object.freeze(['monthly', 'annually']);
-const kRowNumbers = 6;
-const kScheduleHeadNumbers = 9;
-const kScheduleColumns = 5;
-const kYearNumbers = 5;
-const kYearlyColumns = 5;
+
+// The layout of the core's requests and answers, as the module describes it
+// (quillaro_layout in web/wasm/module.cpp): read when the module is loaded,
+// so that none of its numbers is written here. Every instance of this
+// package's module has the same one.
+let layout = null;
+let layoutText = null;
+let fieldNames = null;
+
+function readLayout(module) {
+  const at = module._quillaro_layout();
+  const bytes = module.HEAPU8.subarray(at, module.HEAPU8.indexOf(0, at));
+  const text = new TextDecoder().decode(bytes);
+  if (layoutText !== null && text !== layoutText) throw new Error('this wasm is a Quillaro core of another build');
+  if (layoutText === null) {
+    layout = JSON.parse(text);
+    if (layout.counts.periodicities !== kPeriodicities.length) throw new Error('the core knows other pay periodicities');
+    fieldNames = [];
+    for (const [name, index] of Object.entries(layout.fields)) fieldNames[index] = name;
+    layoutText = text;
+  }
+}
 
 // glibc's locale modifiers that name a script; any other is a variant
 // (ca_ES@valencia is ca-ES-valencia).
@@ -292,8 +304,6 @@ function terms(numbers) {
   };
 }
 
-const kTermsNumbers = 6;
-
 class Core {
   #module;
   #encoder = new TextEncoder();
@@ -305,13 +315,16 @@ class Core {
   constructor(module) {
     this.#module = module;
     module._quillaro_start();
-    this.#request = module._malloc(kRequestWords * 4);
+    readLayout(module);
+    this.#request = module._malloc(layout.words.count * 4);
   }
 
   // Writes the request and runs it: the status, the doubles and the texts.
   run(operation, entry, formats, value = 0) {
     const words = entry ? entryWords(entry) : { texts: ['', '', '', ''], periodIndex: 0, startMonthIndex: 0 };
+    const { words: at } = layout;
     const texts = [...words.texts, ...formatsTexts(formats)];
+    if (texts.length !== layout.texts.count) throw new Error('the core expects another number of texts');
     const flags = formatsFlags(formats);
     const encoded = texts.map((text) => this.#encoder.encode(text));
     const total = encoded.reduce((sum, bytes) => sum + bytes.length, 0);
@@ -322,21 +335,21 @@ class Core {
     }
     const heap32 = this.#module.HEAP32;
     const base = this.#request >> 2;
-    heap32[base] = operation;
-    heap32[base + 1] = words.periodIndex;
-    heap32[base + 2] = words.startMonthIndex;
+    heap32[base + at.operation] = operation;
+    heap32[base + at.periodIndex] = words.periodIndex;
+    heap32[base + at.startMonthIndex] = words.startMonthIndex;
     flags.forEach((flag, index) => {
-      heap32[base + 3 + index] = flag;
+      heap32[base + at.flags + index] = flag;
     });
     const valueWords = new Int32Array(new Float64Array([value]).buffer);
-    heap32[base + 8] = valueWords[0];
-    heap32[base + 9] = valueWords[1];
-    let at = this.#scratch;
+    heap32[base + at.moneyValue] = valueWords[0];
+    heap32[base + at.moneyValue + 1] = valueWords[1];
+    let written = this.#scratch;
     encoded.forEach((bytes, index) => {
-      this.#module.HEAPU8.set(bytes, at);
-      heap32[base + kFirstTextWord + 2 * index] = at;
-      heap32[base + kFirstTextWord + 2 * index + 1] = bytes.length;
-      at += bytes.length;
+      this.#module.HEAPU8.set(bytes, written);
+      heap32[base + at.firstText + 2 * index] = written;
+      heap32[base + at.firstText + 2 * index + 1] = bytes.length;
+      written += bytes.length;
     });
 
     const module = this.#module;
@@ -353,11 +366,11 @@ class Core {
 
 function failure(answer) {
   switch (answer.status) {
-    case Status.rejected:
-      return { ok: false, reason: 'rejected', field: kFields[answer.numbers[0]], message: answer.texts.at(0) };
-    case Status.noSchedule:
+    case layout.statuses.rejected:
+      return { ok: false, reason: 'rejected', field: fieldNames[answer.numbers[0]], message: answer.texts.at(0) };
+    case layout.statuses.noSchedule:
       return { ok: false, reason: 'no-schedule', kind: answer.numbers[0] === 0 ? 'invalid-operation' : 'division-by-zero' };
-    case Status.outOfCalendar:
+    case layout.statuses.outOfCalendar:
       return { ok: false, reason: 'out-of-calendar', message: answer.texts.at(0) };
     default:
       return { ok: false, reason: 'failed', message: answer.texts.at(0) ?? '' };
@@ -379,7 +392,8 @@ class ScheduleRow {
   }
 
   #number(offset) {
-    return this.#numbers[kTermsNumbers + kScheduleHeadNumbers + this.#index * kRowNumbers + offset];
+    const { counts } = layout;
+    return this.#numbers[counts.terms + counts.scheduleHead + this.#index * counts.row + offset];
   }
 
   get period() {
@@ -400,7 +414,7 @@ class ScheduleRow {
   get cells() {
     if (this.#cells === undefined) {
       const texts = this.#texts;
-      const first = this.#index * kScheduleColumns;
+      const first = this.#index * layout.counts.scheduleColumns;
       this.#cells = [texts.at(first), texts.at(first + 1), texts.at(first + 2), texts.at(first + 3), texts.at(first + 4)];
     }
     return this.#cells;
@@ -416,15 +430,15 @@ class ScheduleRow {
 function yearlyTotalsFrom(numbers, texts, yearCount, numbersAt, textsAt) {
   const years = new Array(yearCount);
   for (let index = 0; index < yearCount; ++index) {
-    const at = numbersAt + index * kYearNumbers;
-    const first = textsAt + index * kYearlyColumns;
+    const at = numbersAt + index * layout.counts.year;
+    const first = textsAt + index * layout.counts.yearlyColumns;
     years[index] = {
       year: numbers[at],
       payments: numbers[at + 1],
       interestPaid: numbers[at + 2],
       principalPaid: numbers[at + 3],
       balanceAtYearEnd: numbers[at + 4],
-      cells: texts.slice(first, first + kYearlyColumns),
+      cells: texts.slice(first, first + layout.counts.yearlyColumns),
     };
   }
   return years;
@@ -432,15 +446,18 @@ function yearlyTotalsFrom(numbers, texts, yearCount, numbersAt, textsAt) {
 
 function scheduleFrom(answer, csv, figures) {
   const { numbers, texts } = answer;
-  const head = kTermsNumbers;
+  const { counts } = layout;
+  const head = counts.terms;
   const yearCount = numbers[head + 8];
-  const rowCount = (numbers.length - kTermsNumbers - kScheduleHeadNumbers - yearCount * kYearNumbers) / kRowNumbers;
+  const rowCount = (numbers.length - counts.terms - counts.scheduleHead - yearCount * counts.year) / counts.row;
   const rows = new Array(rowCount);
   for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(numbers, texts, row);
-  const summaryAt = rowCount * kScheduleColumns;
-  const yearsAt = summaryAt + 6 + kScheduleColumns;
-  const yearlyHeadingsAt = yearsAt + yearCount * kYearlyColumns;
-  const summaryValuesAt = yearlyHeadingsAt + kYearlyColumns;
+  const summaryAt = rowCount * counts.scheduleColumns;
+  const headingsAt = summaryAt + counts.summaryLines;
+  const yearsAt = headingsAt + counts.scheduleColumns;
+  const yearlyHeadingsAt = yearsAt + yearCount * counts.yearlyColumns;
+  const summaryValuesAt = yearlyHeadingsAt + counts.yearlyColumns;
+  const summaryLabelsAt = summaryValuesAt + counts.summaryLines;
   return {
     terms: terms(numbers),
     payment: numbers[head],
@@ -449,13 +466,13 @@ function scheduleFrom(answer, csv, figures) {
     totalPeriods: numbers[head + 3],
     loanStart: month(numbers, head + 4),
     payOff: month(numbers, head + 6),
-    headings: texts.slice(summaryAt + 6, summaryAt + 6 + kScheduleColumns),
+    headings: texts.slice(headingsAt, headingsAt + counts.scheduleColumns),
     rows,
-    summary: texts.slice(summaryAt, summaryAt + 6),
-    summaryValues: texts.slice(summaryValuesAt, summaryValuesAt + 6),
-    summaryLabels: texts.slice(summaryValuesAt + 6, summaryValuesAt + 12),
-    yearlyHeadings: texts.slice(yearlyHeadingsAt, yearlyHeadingsAt + kYearlyColumns),
-    yearlyTotals: yearlyTotalsFrom(numbers, texts, yearCount, head + kScheduleHeadNumbers + rowCount * kRowNumbers, yearsAt),
+    summary: texts.slice(summaryAt, summaryAt + counts.summaryLines),
+    summaryValues: texts.slice(summaryValuesAt, summaryValuesAt + counts.summaryLines),
+    summaryLabels: texts.slice(summaryLabelsAt, summaryLabelsAt + counts.summaryLines),
+    yearlyHeadings: texts.slice(yearlyHeadingsAt, yearlyHeadingsAt + counts.yearlyColumns),
+    yearlyTotals: yearlyTotalsFrom(numbers, texts, yearCount, head + counts.scheduleHead + rowCount * counts.row, yearsAt),
     csv,
     reportFigures: figures,
   };
@@ -478,14 +495,14 @@ class Quillaro {
   }
 
   validate(entry, formats) {
-    const answer = this.#core.run(Operation.validate, entry, formats);
-    if (answer.status !== Status.done) return failure(answer);
+    const answer = this.#core.run(layout.operations.validate, entry, formats);
+    if (answer.status !== layout.statuses.done) return failure(answer);
     return { ok: true, terms: terms(answer.numbers) };
   }
 
   calculate(entry, formats) {
-    const answer = this.#core.run(Operation.calculate, entry, formats);
-    if (answer.status !== Status.done) return failure(answer);
+    const answer = this.#core.run(layout.operations.calculate, entry, formats);
+    if (answer.status !== layout.statuses.done) return failure(answer);
     const saved = { ...entry };
     const savedFormats = { ...formats, monthAbbreviations: [...formats.monthAbbreviations] };
     return {
@@ -499,16 +516,17 @@ class Quillaro {
   }
 
   csv(entry, formats) {
-    const answer = this.#core.run(Operation.csv, entry, formats);
-    if (answer.status !== Status.done) return failure(answer);
+    const answer = this.#core.run(layout.operations.csv, entry, formats);
+    if (answer.status !== layout.statuses.done) return failure(answer);
     return { ok: true, text: answer.texts.at(0), fileName: answer.texts.at(1) };
   }
 
   reportFigures(entry, formats) {
-    const answer = this.#core.run(Operation.reportFigures, entry, formats);
-    if (answer.status !== Status.done) return failure(answer);
+    const answer = this.#core.run(layout.operations.reportFigures, entry, formats);
+    if (answer.status !== layout.statuses.done) return failure(answer);
     const { numbers, texts } = answer;
-    const cursor = { number: kTermsNumbers, text: 5 };
+    const { counts } = layout;
+    const cursor = { number: counts.terms, text: counts.entryLines };
     const balanceAxis = axisFrom(numbers, texts, cursor);
     const paymentAxis = axisFrom(numbers, texts, cursor);
     const dateTicks = [];
@@ -516,10 +534,10 @@ class Quillaro {
     for (let tick = 0; tick < dateCount; ++tick)
       dateTicks.push({ position: numbers[cursor.number++], label: texts.at(cursor.text++) });
     const fileName = texts.at(cursor.text++);
-    const entryValues = texts.slice(cursor.text, cursor.text + 5);
-    const entryLabels = texts.slice(cursor.text + 5, cursor.text + 10);
-    const legendLabels = texts.slice(cursor.text + 10, cursor.text + 13);
-    cursor.text += 13;
+    const take = (count) => texts.slice(cursor.text, (cursor.text += count));
+    const entryValues = take(counts.entryLines);
+    const entryLabels = take(counts.entryLines);
+    const legendLabels = take(counts.legendItems);
     const summaryCount = numbers[cursor.number++];
     const chartSummary = texts.slice(cursor.text, cursor.text + summaryCount);
     const startBalance = numbers[cursor.number++];
@@ -528,7 +546,7 @@ class Quillaro {
     const figure = (index) => numbers.subarray(seriesAt + index * count, seriesAt + (index + 1) * count);
     return {
       ok: true,
-      entryLines: texts.slice(0, 5),
+      entryLines: texts.slice(0, counts.entryLines),
       entryValues,
       entryLabels,
       balanceAxis,
@@ -542,20 +560,23 @@ class Quillaro {
   }
 
   labels() {
-    const { texts } = this.#core.run(Operation.labels, null, regionalFormats('und'));
+    const { texts } = this.#core.run(layout.operations.labels, null, regionalFormats('und'));
+    const { counts } = layout;
+    let at = 0;
+    const take = (count) => texts.slice(at, (at += count));
     return {
-      columnHeadings: texts.slice(0, 5),
-      yearlyHeadings: texts.slice(5, 10),
-      entryLabels: texts.slice(10, 15),
-      summaryLabels: texts.slice(15, 21),
-      legendLabels: texts.slice(21, 24),
-      periodicityNames: texts.slice(24, 26),
+      columnHeadings: take(counts.scheduleColumns),
+      yearlyHeadings: take(counts.yearlyColumns),
+      entryLabels: take(counts.entryLines),
+      summaryLabels: take(counts.summaryLines),
+      legendLabels: take(counts.legendItems),
+      periodicityNames: take(counts.periodicities),
     };
   }
 
   formatMoney(value, formats) {
     if (typeof value !== 'number') throw new TypeError('value must be a number');
-    return this.#core.run(Operation.moneyText, null, formats, value).texts.at(0);
+    return this.#core.run(layout.operations.moneyText, null, formats, value).texts.at(0);
   }
 }
 

@@ -69,6 +69,69 @@ enum Text : int {
     kTextCount = kFirstMonthName + 12
 };
 
+// How many doubles each part of an answer takes.
+constexpr int kTermsNumbers = 6;         // amount, years, rate, payments a year, start month and year
+constexpr int kScheduleHeadNumbers = 9;  // payment, two totals, periods, two months, the number of years
+constexpr int kRowNumbers = 6;           // period, interest, principal, balance, month
+constexpr int kYearNumbers = 5;          // year, payments, interest, principal, balance at its end
+constexpr int kPeriodicityCount = static_cast<int>(PeriodsPerYear.size());  // the entry's PeriodIndex
+
+// The layout above as JSON, which the package reads once at load: the one
+// description of this boundary, so that no number of it is written twice.
+std::string LayoutJson() {
+    std::string json = "{";
+    const auto member = [&json](std::string_view name, int value, bool last = false) {
+        json += '"';
+        json += name;
+        json += "\":";
+        json += FormatIntegerText(value);
+        if (!last) json += ',';
+    };
+    json += "\"operations\":{";
+    member("validate", static_cast<int>(Operation::Validate));
+    member("calculate", static_cast<int>(Operation::Calculate));
+    member("csv", static_cast<int>(Operation::Csv));
+    member("reportFigures", static_cast<int>(Operation::ReportFigures));
+    member("moneyText", static_cast<int>(Operation::MoneyText));
+    member("labels", static_cast<int>(Operation::Labels), true);
+    json += "},\"statuses\":{";
+    member("done", static_cast<int>(Status::Done));
+    member("rejected", static_cast<int>(Status::Rejected));
+    member("noSchedule", static_cast<int>(Status::NoSchedule));
+    member("outOfCalendar", static_cast<int>(Status::OutOfCalendar));
+    member("failed", static_cast<int>(Status::Failed));
+    member("malformedRequest", static_cast<int>(Status::MalformedRequest), true);
+    json += "},\"fields\":{";
+    member("amount", static_cast<int>(LoanField::Amount));
+    member("length", static_cast<int>(LoanField::Length));
+    member("interest", static_cast<int>(LoanField::Interest), true);
+    json += "},\"words\":{";
+    member("operation", kOperation);
+    member("periodIndex", kPeriodIndex);
+    member("startMonthIndex", kStartMonthIndex);
+    member("flags", kPositiveSymbolPrecedes);
+    member("moneyValue", kMoneyValueLow);
+    member("firstText", kFirstText);
+    member("count", kFirstText + 2 * kTextCount, true);
+    json += "},\"texts\":{";
+    member("entry", kAmountText);
+    member("formats", kDecimalMark);
+    member("count", kTextCount, true);
+    json += "},\"counts\":{";
+    member("terms", kTermsNumbers);
+    member("scheduleHead", kScheduleHeadNumbers);
+    member("row", kRowNumbers);
+    member("year", kYearNumbers);
+    member("scheduleColumns", kScheduleColumnCount);
+    member("yearlyColumns", kYearlyColumnCount);
+    member("summaryLines", kScheduleSummaryLineCount);
+    member("entryLines", kReportEntryLineCount);
+    member("legendItems", kChartLegendItemCount);
+    member("periodicities", kPeriodicityCount, true);
+    json += "}}";
+    return json;
+}
+
 struct Result {
     Status Outcome = Status::Done;
     std::vector<double> Numbers;
@@ -137,7 +200,7 @@ void AddMonth(Result& result, ScheduleMonth month) {
 void AddSchedule(Result& result, const AmortizationSchedule& schedule, const ScheduleTexts& texts,
                  const LocaleFormats& formats) {
     const std::vector<YearlyTotal> years = ComputeYearlyTotals(schedule);
-    result.Numbers.reserve(9 + 6 * schedule.Rows.size() + 5 * years.size());
+    result.Numbers.reserve(kScheduleHeadNumbers + kRowNumbers * schedule.Rows.size() + kYearNumbers * years.size());
     result.Numbers.insert(result.Numbers.end(), {schedule.PaymentPerPeriod, schedule.TotalInterest,
                                                  schedule.TotalPrincipal, static_cast<double>(schedule.TotalPeriods)});
     AddMonth(result, schedule.LoanStart);
@@ -218,8 +281,7 @@ void AddLabels(Result& result) {
         result.Add(SummaryItemLabel(static_cast<SummaryItem>(item)));
     for (int item = 0; item < kChartLegendItemCount; ++item)
         result.Add(ChartLegendLabel(static_cast<ChartLegendItem>(item)));
-    result.Add(PeriodicityName(12));
-    result.Add(PeriodicityName(1));
+    for (const std::int32_t paymentsPerYear : PeriodsPerYear) result.Add(PeriodicityName(paymentsPerYear));
 }
 
 void AddTerms(Result& result, const LoanTerms& terms) {
@@ -288,6 +350,12 @@ extern "C" {
 // The module's first call: the settings that the arithmetic relies on.
 EMSCRIPTEN_KEEPALIVE void quillaro_start() {
     quillaro::EstablishFloatingPointSettings();
+}
+
+// The layout of requests and answers, as JSON (see LayoutJson).
+EMSCRIPTEN_KEEPALIVE const char* quillaro_layout() {
+    static const std::string layout = quillaro::web::LayoutJson();
+    return layout.c_str();
 }
 
 // Runs one request (see the words above) and returns its status; the answer
