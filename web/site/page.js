@@ -158,12 +158,13 @@ function fillYears(today) {
   startMonth.selectedIndex = today.getMonth();
 }
 
-// Every locale of the C library that the package holds, by English name.
+// Every locale of the C library that the package holds, named and sorted
+// in the page's language.
 function fillRegions() {
-  const names = new Intl.DisplayNames(['en'], { type: 'language' });
+  const names = new Intl.DisplayNames([kLanguage, 'en'], { type: 'language' });
   region.options[0].text = arg(translate(kPageTexts.browsersLanguage), regionalFormats().locale);
   const offered = regionalLocales().map((tag) => ({ tag, text: `${names.of(tag)} (${tag})` }));
-  const collator = new Intl.Collator('en');
+  const collator = new Intl.Collator(kLanguage);
   offered.sort((first, second) => collator.compare(first.text, second.text));
   for (const { tag, text } of offered) region.add(new Option(text, tag));
 }
