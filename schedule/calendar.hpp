@@ -12,6 +12,11 @@ inline constexpr int kFirstYear = 1;
 inline constexpr int kLastYear = 9999;
 inline constexpr int kMonthsPerYear = 12;
 
+// The entry offers start years from this many years before the current one
+// to this many after it, in the window and on the page alike.
+inline constexpr int kStartYearsBefore = 20;
+inline constexpr int kStartYearsAfter = 10;
+
 // A month that may lie outside the years a schedule allows, so that a caller
 // can say how far outside before any row is built.
 struct CalendarMonth {

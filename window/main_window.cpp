@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "accessibility.hpp"
+#include "calendar.hpp"
 #include "computation.hpp"
 #include "controls.hpp"
 #include "core_texts.hpp"
@@ -44,10 +45,6 @@ constexpr int kLabelHeight = 13;
 constexpr int kLinkLabelHeight = 16;
 constexpr int kMaxVisibleListItems = 8;
 constexpr int kColumnWidths[kScheduleColumnCount] = {45, 100, 100, 105, 100};
-// The start year list runs from this many years before the current one to
-// this many after it.
-constexpr int kYearsBefore = 20;
-constexpr int kYearsAfter = 10;
 
 QFont WindowFont() {
     QFont font;
@@ -257,9 +254,9 @@ void MainWindow::offerCurrentMonthAsStart() {
     const int year = ParseIntegerText(FormatDateText("yyyy", today.year(), today.month(), today.day(), formats));
     const int month = ParseIntegerText(FormatDateText("mm", today.year(), today.month(), today.day(), formats));
     startMonthList_->setCurrentIndex(month - 1);
-    for (int offered = year - kYearsBefore; offered <= year + kYearsAfter; ++offered)
+    for (int offered = year - kStartYearsBefore; offered <= year + kStartYearsAfter; ++offered)
         startYearList_->addItem(FromUtf8(FormatIntegerText(offered)));
-    startYearList_->setCurrentIndex(kYearsBefore);
+    startYearList_->setCurrentIndex(kStartYearsBefore);
 }
 
 void MainWindow::calculate() {

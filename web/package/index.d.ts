@@ -213,6 +213,8 @@ export interface Quillaro {
   calculate(entry: LoanEntry, formats: RegionalFormats): { ok: true; schedule: Schedule } | Failure;
   csv(entry: LoanEntry, formats: RegionalFormats): ScheduleCsv | Failure;
   reportFigures(entry: LoanEntry, formats: RegionalFormats): ReportFigures | Failure;
+  /** The start years an entry offers around currentYear (20 before it to 10 after it), as the window offers them. */
+  startYears(currentYear: number): number[];
   /** Every label the core gives, in English, for a front to translate or show as it is. */
   labels(): Labels;
   /** The money text of a double, as the schedule writes every amount. */

@@ -574,6 +574,13 @@ class Quillaro {
     };
   }
 
+  /** The start years an entry offers around the given year, as the window offers them. */
+  startYears(currentYear) {
+    if (!Number.isInteger(currentYear)) throw new TypeError('currentYear must be a whole number');
+    const { before, after } = layout.startYears;
+    return Array.from({ length: before + after + 1 }, (_, index) => currentYear - before + index);
+  }
+
   formatMoney(value, formats) {
     if (typeof value !== 'number') throw new TypeError('value must be a number');
     return this.#core.run(layout.operations.moneyText, null, formats, value).texts.at(0);

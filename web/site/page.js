@@ -3,8 +3,6 @@
 // formats a value, and nothing from the address is ever parsed as markup.
 import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
 
-const kYearsBefore = 20;
-const kYearsAfter = 10;
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
 
@@ -152,8 +150,7 @@ function pageFormats() {
 
 function fillYears(today) {
   const year = today.getFullYear();
-  for (let offered = year - kYearsBefore; offered <= year + kYearsAfter; ++offered)
-    startYear.add(new Option(String(offered), String(offered)));
+  for (const offered of quillaro.startYears(year)) startYear.add(new Option(String(offered), String(offered)));
   startYear.value = String(year);
   startMonth.selectedIndex = today.getMonth();
 }
@@ -452,11 +449,11 @@ function wasmSource() {
 
 async function start() {
   writePageTexts();
-  fillYears(new Date());
   fillRegions();
   showCurrency();
   quillaro = await loadQuillaro({ wasm: wasmSource() });
   writeCoreLabels(quillaro.labels());
+  fillYears(new Date());
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     calculate({ remember: true });

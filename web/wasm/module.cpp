@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bit_cast.hpp"
+#include "calendar.hpp"
 #include "computation.hpp"
 #include "entry.hpp"
 #include "floating_point.hpp"
@@ -128,6 +129,9 @@ std::string LayoutJson() {
     member("entryLines", kReportEntryLineCount);
     member("legendItems", kChartLegendItemCount);
     member("periodicities", kPeriodicityCount, true);
+    json += "},\"startYears\":{";
+    member("before", kStartYearsBefore);
+    member("after", kStartYearsAfter, true);
     json += "}}";
     return json;
 }
