@@ -120,16 +120,17 @@ std::string_view FieldName(LoanField field) {
     return "";
 }
 
-// The entry's fields, the six summary values, and the reason of a rejected
-// line.
-constexpr std::size_t kCsvFieldCount = 6 + kScheduleSummaryLineCount + 1;
+// The line and the entry's fields, the six summary values, and the reason of
+// a rejected line.
+constexpr std::size_t kEntryFieldCount = 6;
+constexpr std::size_t kCsvFieldCount = kEntryFieldCount + kScheduleSummaryLineCount + 1;
 using CsvFields = std::array<std::string_view, kCsvFieldCount>;
 
 // The summary's columns are headed by the summary lines' own labels.
 CsvFields CsvHeadings() {
     CsvFields headings{"Line", "Amount", "Years", "Interest", "Periodicity", "Start"};
     for (int item = 0; item < kScheduleSummaryLineCount; ++item)
-        headings[static_cast<std::size_t>(6 + item)] = SummaryItemLabel(static_cast<SummaryItem>(item));
+        headings[kEntryFieldCount + static_cast<std::size_t>(item)] = SummaryItemLabel(static_cast<SummaryItem>(item));
     headings.back() = "Error";
     return headings;
 }

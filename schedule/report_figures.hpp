@@ -55,22 +55,6 @@ inline constexpr int kChartLegendItemCount = 3;
 // payment". Throws std::invalid_argument for a value outside the enum.
 std::string_view ChartLegendLabel(ChartLegendItem item);
 
-// The figures that the chart's text alternative states, as value texts:
-// how many payments, the first and last payment's months, and the balance,
-// interest and principal after the first and after the last payment.
-enum class ChartSummaryItem {
-    Payments = 0,
-    FirstMonth,
-    LastMonth,
-    FirstBalance,
-    LastBalance,
-    FirstInterest,
-    LastInterest,
-    FirstPrincipal,
-    LastPrincipal
-};
-inline constexpr int kChartSummaryItemCount = 9;
-
 // The chart's two panels: the balance over the payments, and each payment's
 // interest and principal; the panels share the date axis.
 struct ReportFigures {
@@ -79,7 +63,10 @@ struct ReportFigures {
     MoneyAxis PaymentAxis;
     std::vector<AxisTick> DateTicks;
     ChartSeries Series;
-    // Empty for a schedule without rows.
+    // What the chart's text alternative states, as value texts: how many
+    // payments, the first and last payment's months, then the balance, the
+    // interest and the principal, each after the first and after the last
+    // payment. Empty for a schedule without rows.
     std::vector<std::string> ChartSummary;
 };
 

@@ -157,7 +157,7 @@ void MainWindow::buildEntryGroup(QStyle* formStyle) {
     lengthEdit_ = MakeEdit(loanGroup_, "EditLength", {384, 24, 65, 21}, QStringLiteral("10"));
     interestEdit_ = MakeEdit(loanGroup_, "EditInterest", {384, 64, 65, 21}, QStringLiteral("7"));
     periodicityList_ =
-        MakeList(loanGroup_, "ComboPeriod", {104, 64, 137, 21}, {PeriodicityText(12), PeriodicityText(1)}, formStyle);
+        MakeList(loanGroup_, "ComboPeriod", {104, 64, 137, 21}, {PeriodicityText(PeriodsPerYear[0]), PeriodicityText(PeriodsPerYear[1])}, formStyle);
     periodicityList_->setCurrentIndex(0);
     calculateButton_ = MakeButton(loanGroup_, "ButtonCalculate", {8, 144, 113, 25}, tr("Calculate"));
     closeButton_ = MakeButton(loanGroup_, "BtnClose", {368, 144, 121, 25}, tr("Close"));

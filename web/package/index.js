@@ -444,7 +444,7 @@ function yearlyTotalsFrom(numbers, texts, yearCount, numbersAt, textsAt) {
   return years;
 }
 
-function scheduleFrom(answer, csv, figures) {
+function scheduleFrom(answer, labels, csv, figures) {
   const { numbers, texts } = answer;
   const { counts } = layout;
   const head = counts.terms;
@@ -457,7 +457,6 @@ function scheduleFrom(answer, csv, figures) {
   const yearsAt = headingsAt + counts.scheduleColumns;
   const yearlyHeadingsAt = yearsAt + yearCount * counts.yearlyColumns;
   const summaryValuesAt = yearlyHeadingsAt + counts.yearlyColumns;
-  const summaryLabelsAt = summaryValuesAt + counts.summaryLines;
   return {
     terms: terms(numbers),
     payment: numbers[head],
@@ -470,7 +469,7 @@ function scheduleFrom(answer, csv, figures) {
     rows,
     summary: texts.slice(summaryAt, summaryAt + counts.summaryLines),
     summaryValues: texts.slice(summaryValuesAt, summaryValuesAt + counts.summaryLines),
-    summaryLabels: texts.slice(summaryLabelsAt, summaryLabelsAt + counts.summaryLines),
+    summaryLabels: [...labels.summaryLabels],
     yearlyHeadings: texts.slice(yearlyHeadingsAt, yearlyHeadingsAt + counts.yearlyColumns),
     yearlyTotals: yearlyTotalsFrom(numbers, texts, yearCount, head + counts.scheduleHead + rowCount * counts.row, yearsAt),
     csv,
@@ -489,9 +488,29 @@ function axisFrom(numbers, texts, cursor) {
 /** The core, loaded: every answer of the package comes from here. */
 class Quillaro {
   #core;
+  #labels = null;
 
   constructor(core) {
     this.#core = core;
+  }
+
+  // The core's labels are the same for every answer: asked for once.
+  #englishLabels() {
+    if (this.#labels === null) {
+      const { texts } = this.#core.run(layout.operations.labels, null, regionalFormats('und'));
+      const { counts } = layout;
+      let at = 0;
+      const take = (count) => texts.slice(at, (at += count));
+      this.#labels = {
+        columnHeadings: take(counts.scheduleColumns),
+        yearlyHeadings: take(counts.yearlyColumns),
+        entryLabels: take(counts.entryLines),
+        summaryLabels: take(counts.summaryLines),
+        legendLabels: take(counts.legendItems),
+        periodicityNames: take(counts.periodicities),
+      };
+    }
+    return this.#labels;
   }
 
   validate(entry, formats) {
@@ -509,6 +528,7 @@ class Quillaro {
       ok: true,
       schedule: scheduleFrom(
         answer,
+        this.#englishLabels(),
         () => this.csv(saved, savedFormats),
         () => this.reportFigures(saved, savedFormats),
       ),
@@ -536,8 +556,7 @@ class Quillaro {
     const fileName = texts.at(cursor.text++);
     const take = (count) => texts.slice(cursor.text, (cursor.text += count));
     const entryValues = take(counts.entryLines);
-    const entryLabels = take(counts.entryLines);
-    const legendLabels = take(counts.legendItems);
+    const { entryLabels, legendLabels } = this.#englishLabels();
     const summaryCount = numbers[cursor.number++];
     const chartSummary = texts.slice(cursor.text, cursor.text + summaryCount);
     const startBalance = numbers[cursor.number++];
@@ -548,11 +567,11 @@ class Quillaro {
       ok: true,
       entryLines: texts.slice(0, counts.entryLines),
       entryValues,
-      entryLabels,
+      entryLabels: [...entryLabels],
       balanceAxis,
       paymentAxis,
       dateTicks,
-      legendLabels,
+      legendLabels: [...legendLabels],
       chartSummary,
       series: { startBalance, balance: figure(0), interest: figure(1), principal: figure(2), payment: figure(3) },
       fileName,
@@ -560,18 +579,8 @@ class Quillaro {
   }
 
   labels() {
-    const { texts } = this.#core.run(layout.operations.labels, null, regionalFormats('und'));
-    const { counts } = layout;
-    let at = 0;
-    const take = (count) => texts.slice(at, (at += count));
-    return {
-      columnHeadings: take(counts.scheduleColumns),
-      yearlyHeadings: take(counts.yearlyColumns),
-      entryLabels: take(counts.entryLines),
-      summaryLabels: take(counts.summaryLines),
-      legendLabels: take(counts.legendItems),
-      periodicityNames: take(counts.periodicities),
-    };
+    const labels = this.#englishLabels();
+    return Object.fromEntries(Object.entries(labels).map(([name, texts]) => [name, [...texts]]));
   }
 
   /** The start years an entry offers around the given year, as the window offers them. */

@@ -143,7 +143,7 @@ async function catalogueDeclarations(pageTexts) {
     for (const context of document.TS.context ?? []) {
       for (const message of context.message ?? []) {
         const key = `${textOf(context.name)}\u0004${textOf(message.source)}`;
-        if (!textOf(context.name).startsWith('CoreTexts') && !wanted.has(key)) continue;
+        if (textOf(context.name) !== 'CoreTexts' && !wanted.has(key)) continue;
         const translation = message.translation;
         if (typeof translation === 'object' && (translation.type === 'unfinished' || translation.type === 'vanished'))
           continue;
@@ -160,7 +160,7 @@ const kPublisherAddress = ${JSON.stringify(options.homepage)};
 `;
 }
 
-async function stagePackage() {
+async function stagePackage(regionalDeclarations) {
   const target = options.package;
   await mkdir(target, { recursive: true });
   for (const name of await readdir(options['package-sources'])) {
@@ -170,11 +170,11 @@ async function stagePackage() {
   await copyFile(wasmFile, path.join(target, 'quillaro-core.wasm'));
   await writeFile(
     path.join(target, 'regional-formats.js'),
-    `${await regionalFormatsDeclarations()}\nexport { kRegionalMonthLists, kRegionalTable };\n`,
+    `${regionalDeclarations}\nexport { kRegionalMonthLists, kRegionalTable };\n`,
   );
 }
 
-async function stageSite() {
+async function stageSite(regionalDeclarations) {
   const target = options.site;
   await mkdir(target, { recursive: true });
   const sources = options['site-sources'];
@@ -185,7 +185,7 @@ async function stageSite() {
   if (!/^https?:\/\/[^/"'<>\s]+$/.test(options.homepage ?? '')) throw new Error(`not a publisher's address: ${options.homepage}`);
   const joined = join([
     { name: 'quillaro-core.mjs (Emscripten)', text: loader },
-    { name: 'regional-formats.js (generated)', text: await regionalFormatsDeclarations() },
+    { name: 'regional-formats.js (generated)', text: regionalDeclarations },
     { name: 'quillaro (the package)', text: library },
     { name: 'the catalogues (generated)', text: await catalogueDeclarations(pageTexts) },
     { name: 'the page\'s texts', text: pageTexts },
@@ -199,5 +199,6 @@ async function stageSite() {
   await copyFile(wasmFile, path.join(target, 'quillaro-core.wasm'));
 }
 
-await stagePackage();
-await stageSite();
+const regionalDeclarations = await regionalFormatsDeclarations();
+await stagePackage(regionalDeclarations);
+await stageSite(regionalDeclarations);

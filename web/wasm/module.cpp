@@ -115,8 +115,6 @@ std::string LayoutJson() {
     member("firstText", kFirstText);
     member("count", kFirstText + 2 * kTextCount, true);
     json += "},\"texts\":{";
-    member("entry", kAmountText);
-    member("formats", kDecimalMark);
     member("count", kTextCount, true);
     json += "},\"counts\":{";
     member("terms", kTermsNumbers);
@@ -230,8 +228,6 @@ void AddSchedule(Result& result, const AmortizationSchedule& schedule, const Sch
         for (const std::string& cell : row) result.Add(cell);
     for (const std::string& heading : YearlyColumnHeadings()) result.Add(heading);
     for (const std::string& value : texts.SummaryValues) result.Add(value);
-    for (int item = 0; item < kScheduleSummaryLineCount; ++item)
-        result.Add(SummaryItemLabel(static_cast<SummaryItem>(item)));
 }
 
 void AddAxis(Result& result, const MoneyAxis& axis) {
@@ -244,8 +240,8 @@ void AddAxis(Result& result, const MoneyAxis& axis) {
 }
 
 // The entry lines, the axes, the date ticks and the file name; then the
-// entry's values and labels, the legend's labels, the text alternative's
-// figures and the chart's series.
+// entry's values, the text alternative's figures and the chart's series.
+// The labels are the same for every answer: AddLabels gives them once.
 void AddFigures(Result& result, const ReportFigures& figures, std::string_view fileName) {
     for (int item = 0; item < kReportEntryLineCount; ++item)
         result.Add(LabelledText(EntryItemLabel(static_cast<EntryItem>(item)),
@@ -260,9 +256,6 @@ void AddFigures(Result& result, const ReportFigures& figures, std::string_view f
     result.Add(fileName);
 
     for (const std::string& value : figures.EntryValues) result.Add(value);
-    for (int item = 0; item < kReportEntryLineCount; ++item) result.Add(EntryItemLabel(static_cast<EntryItem>(item)));
-    for (int item = 0; item < kChartLegendItemCount; ++item)
-        result.Add(ChartLegendLabel(static_cast<ChartLegendItem>(item)));
     result.Numbers.push_back(static_cast<double>(figures.ChartSummary.size()));
     for (const std::string& text : figures.ChartSummary) result.Add(text);
 
@@ -277,8 +270,7 @@ void AddFigures(Result& result, const ReportFigures& figures, std::string_view f
 // schedule's and the yearly table's headings, the entry's and the summary's
 // labels, the chart's legend, and the two pay periodicities.
 void AddLabels(Result& result) {
-    for (int column = 0; column < kScheduleColumnCount; ++column)
-        result.Add(ScheduleColumnHeading(static_cast<ScheduleColumn>(column)));
+    for (const std::string& heading : ScheduleColumnHeadings()) result.Add(heading);
     for (const std::string& heading : YearlyColumnHeadings()) result.Add(heading);
     for (int item = 0; item < kEntryItemCount; ++item) result.Add(EntryItemLabel(static_cast<EntryItem>(item)));
     for (int item = 0; item < kScheduleSummaryLineCount; ++item)
