@@ -219,6 +219,10 @@ export interface Quillaro {
   labels(): Labels;
   /** The money text of a double, as the schedule writes every amount. */
   formatMoney(value: number, formats: RegionalFormats): string;
+  /** A month written "YYYY-MM" in the years 1 to 9999 ("2026-01", "1-1"), as quillaro-schedule --start reads it; null for any other text. */
+  readMonth(text: string): { year: number; month: number } | null;
+  /** The month written as quillaro-schedule and readMonth() write it: "2026-01". Throws a TypeError outside the years 1 to 9999 or the months 1 to 12. */
+  monthText(year: number, month: number): string;
 }
 
 export interface LoadOptions {

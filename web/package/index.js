@@ -320,8 +320,10 @@ class Core {
   }
 
   // Writes the request and runs it: the status, the doubles and the texts.
-  run(operation, entry, formats, value = 0) {
-    const words = entry ? entryWords(entry) : { texts: ['', '', '', ''], periodIndex: 0, startMonthIndex: 0 };
+  // Requests without an entry may give a value (a money text's amount, a
+  // month's year), a text in the entry's first place and a month index.
+  run(operation, entry, formats, { value = 0, text = '', monthIndex = 0 } = {}) {
+    const words = entry ? entryWords(entry) : { texts: [text, '', '', ''], periodIndex: 0, startMonthIndex: monthIndex };
     const { words: at } = layout;
     const texts = [...words.texts, ...formatsTexts(formats)];
     if (texts.length !== layout.texts.count) throw new Error('the core expects another number of texts');
@@ -357,10 +359,10 @@ class Core {
     const numbersAt = module._quillaro_result_numbers() >> 3;
     const numbers = module.HEAPF64.slice(numbersAt, numbersAt + module._quillaro_result_number_count());
     const textAt = module._quillaro_result_text();
-    const text = this.#decoder.decode(module.HEAPU8.subarray(textAt, textAt + module._quillaro_result_text_size()));
+    const whole = this.#decoder.decode(module.HEAPU8.subarray(textAt, textAt + module._quillaro_result_text_size()));
     const endsAt = module._quillaro_result_text_ends() >> 2;
     const ends = module.HEAPU32.slice(endsAt, endsAt + module._quillaro_result_text_count());
-    return { status, numbers, texts: new Texts(text, ends) };
+    return { status, numbers, texts: new Texts(whole, ends) };
   }
 }
 
@@ -489,6 +491,7 @@ function axisFrom(numbers, texts, cursor) {
 class Quillaro {
   #core;
   #labels = null;
+  #neutral = null;
 
   constructor(core) {
     this.#core = core;
@@ -497,7 +500,7 @@ class Quillaro {
   // The core's labels are the same for every answer: asked for once.
   #englishLabels() {
     if (this.#labels === null) {
-      const { texts } = this.#core.run(layout.operations.labels, null, regionalFormats('und'));
+      const { texts } = this.#core.run(layout.operations.labels, null, this.#plainFormats());
       const { counts } = layout;
       let at = 0;
       const take = (count) => texts.slice(at, (at += count));
@@ -578,6 +581,12 @@ class Quillaro {
     };
   }
 
+  // Formats for the requests whose answer has no regional text.
+  #plainFormats() {
+    this.#neutral ??= regionalFormats('und');
+    return this.#neutral;
+  }
+
   labels() {
     const labels = this.#englishLabels();
     return Object.fromEntries(Object.entries(labels).map(([name, texts]) => [name, [...texts]]));
@@ -592,7 +601,27 @@ class Quillaro {
 
   formatMoney(value, formats) {
     if (typeof value !== 'number') throw new TypeError('value must be a number');
-    return this.#core.run(layout.operations.moneyText, null, formats, value).texts.at(0);
+    return this.#core.run(layout.operations.moneyText, null, formats, { value }).texts.at(0);
+  }
+
+  /** A month written "YYYY-MM" (the years 1 to 9999), as the command line reads it; null for anything else. */
+  readMonth(text) {
+    checkText(text, 'text');
+    const answer = this.#core.run(layout.operations.readMonth, null, this.#plainFormats(), { text });
+    if (answer.status !== layout.statuses.done) return null;
+    return month(answer.numbers, 0);
+  }
+
+  /** The month as the command line and readMonth write it: "2026-01". */
+  monthText(year, monthNumber) {
+    if (!Number.isInteger(year) || year < 1 || year > 9999) throw new TypeError('year must be a whole number from 1 to 9999');
+    if (!Number.isInteger(monthNumber) || monthNumber < 1 || monthNumber > 12)
+      throw new TypeError('month must be a whole number from 1 to 12');
+    const answer = this.#core.run(layout.operations.monthText, null, this.#plainFormats(), {
+      value: year,
+      monthIndex: monthNumber - 1,
+    });
+    return answer.texts.at(0);
   }
 }
 

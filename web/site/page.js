@@ -325,7 +325,7 @@ function addressOf(entry) {
   parameters.set('years', entry.length);
   parameters.set('rate', entry.interest);
   parameters.set('per', entry.periodicity);
-  parameters.set('start', `${String(entry.startYear).padStart(4, '0')}-${String(entry.startMonth).padStart(2, '0')}`);
+  parameters.set('start', quillaro.monthText(Number(entry.startYear), entry.startMonth));
   if (region.value) parameters.set('region', region.value);
   return `?${parameters}`;
 }
@@ -394,19 +394,18 @@ function fillSelections(today) {
   startMonth.selectedIndex = today.getMonth();
 }
 
-// "YYYY-MM", month 01 to 12; the year is offered if the list lacks it.
+// "YYYY-MM", as the command line's --start reads it; the year is offered if
+// the list lacks it.
 function applyStart(text) {
-  const match = /^(\d{1,4})-(\d{2})$/.exec(text);
-  if (!match) return false;
-  const year = Number(match[1]);
-  const month = Number(match[2]);
-  if (year < 1 || month < 1 || month > 12) return false;
-  if (![...startYear.options].some((option) => option.value === String(year))) {
-    const later = [...startYear.options].find((option) => Number(option.value) > year) ?? null;
-    startYear.add(new Option(String(year), String(year)), later);
+  const start = quillaro.readMonth(text);
+  if (start === null) return false;
+  const year = String(start.year);
+  if (![...startYear.options].some((option) => option.value === year)) {
+    const later = [...startYear.options].find((option) => Number(option.value) > start.year) ?? null;
+    startYear.add(new Option(year, year), later);
   }
-  startYear.value = String(year);
-  startMonth.selectedIndex = month - 1;
+  startYear.value = year;
+  startMonth.selectedIndex = start.month - 1;
   return true;
 }
 

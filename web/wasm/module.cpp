@@ -33,7 +33,16 @@
 namespace quillaro::web {
 namespace {
 
-enum class Operation : std::int32_t { Validate = 0, Calculate = 1, Csv = 2, ReportFigures = 3, MoneyText = 4, Labels = 5 };
+enum class Operation : std::int32_t {
+    Validate = 0,
+    Calculate = 1,
+    Csv = 2,
+    ReportFigures = 3,
+    MoneyText = 4,
+    Labels = 5,
+    ReadMonth = 6,  // the "YYYY-MM" in the month text: its year and month, or Rejected
+    MonthText = 7   // the year in the value's double, the month in the start month's word: "YYYY-MM"
+};
 
 enum class Status : std::int32_t {
     Done = 0,
@@ -54,12 +63,13 @@ enum Word : int {
     kNegativeSymbolPrecedes,
     kNegativeSeparatedBySpace,
     kNegativeSignPosition,
-    kMoneyValueLow,  // the double of a money text, as two words
+    kMoneyValueLow,  // the double of a money text (or a month's year), as two words
     kMoneyValueHigh,
     kFirstText
 };
 enum Text : int {
     kAmountText,
+    kMonthText = kAmountText,  // ReadMonth's text; it takes no entry
     kLengthText,
     kInterestText,
     kStartYearText,
@@ -94,7 +104,9 @@ std::string LayoutJson() {
     member("csv", static_cast<int>(Operation::Csv));
     member("reportFigures", static_cast<int>(Operation::ReportFigures));
     member("moneyText", static_cast<int>(Operation::MoneyText));
-    member("labels", static_cast<int>(Operation::Labels), true);
+    member("labels", static_cast<int>(Operation::Labels));
+    member("readMonth", static_cast<int>(Operation::ReadMonth));
+    member("monthText", static_cast<int>(Operation::MonthText), true);
     json += "},\"statuses\":{";
     member("done", static_cast<int>(Status::Done));
     member("rejected", static_cast<int>(Status::Rejected));
@@ -168,6 +180,12 @@ std::string TextAt(const std::int32_t* request, int text) {
     const std::int32_t* pair = request + kFirstText + 2 * text;
     return std::string(reinterpret_cast<const char*>(static_cast<std::uintptr_t>(pair[0])),
                        static_cast<std::size_t>(pair[1]));
+}
+
+double ValueFrom(const std::int32_t* request) {
+    const auto bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueLow])) |
+                      static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueHigh])) << 32;
+    return BitCast<double>(bits);
 }
 
 LocaleFormats FormatsFrom(const std::int32_t* request) {
@@ -297,13 +315,31 @@ void AddTerms(Result& result, const LoanTerms& terms) {
     const auto operation = static_cast<Operation>(request[kOperation]);
     LocaleFormats formats = FormatsFrom(request);
     if (operation == Operation::MoneyText) {
-        const auto bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueLow])) |
-                          static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueHigh])) << 32;
-        result.Add(FormatMoneyText(BitCast<double>(bits), formats));
+        result.Add(FormatMoneyText(ValueFrom(request), formats));
         return;
     }
     if (operation == Operation::Labels) {
         AddLabels(result);
+        return;
+    }
+    if (operation == Operation::ReadMonth) {
+        const auto month = ReadYearMonth(TextAt(request, kMonthText));
+        if (!month || month->Year < kFirstYear || month->Year > kLastYear) {
+            result.Outcome = Status::Rejected;
+            return;
+        }
+        result.Numbers.insert(result.Numbers.end(), {static_cast<double>(month->Year), static_cast<double>(month->Month)});
+        return;
+    }
+    if (operation == Operation::MonthText) {
+        const double year = ValueFrom(request);
+        const int month = request[kStartMonthIndex] + 1;
+        if (!(year >= kFirstYear && year <= kLastYear) || year != static_cast<int>(year) || month < 1 ||
+            month > kMonthsPerYear) {
+            result.Outcome = Status::MalformedRequest;
+            return;
+        }
+        result.Add(FormatYearMonth(static_cast<int>(year), month));
         return;
     }
     if (operation != Operation::Validate && operation != Operation::Calculate && operation != Operation::Csv &&
