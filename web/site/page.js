@@ -2,6 +2,8 @@
 // its texts. Every number and text shown comes from the core; nothing here
 // formats a value, and nothing from the address is ever parsed as markup.
 import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
+import { kCatalogues, kPublisherAddress } from './catalogues.js';
+import { kPageTexts } from './page_texts.js';
 
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
