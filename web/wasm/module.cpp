@@ -80,6 +80,14 @@ enum Text : int {
     kTextCount = kFirstMonthName + 12
 };
 
+// The longest text of a request, in bytes of UTF-8: far beyond any entry
+// (an amount of a million digits), far within the module's memory even
+// with every text that long.
+constexpr int kMostTextBytes = 1 << 24;
+
+// A rejected field beyond the core's three: the entry's start year.
+constexpr int kStartYearField = static_cast<int>(LoanField::Interest) + 1;
+
 // How many doubles each part of an answer takes.
 constexpr int kTermsNumbers = 6;         // amount, years, rate, payments a year, start month and year
 constexpr int kScheduleHeadNumbers = 9;  // payment, two totals, periods, two months, the number of years
@@ -117,7 +125,8 @@ std::string LayoutJson() {
     json += "},\"fields\":{";
     member("amount", static_cast<int>(LoanField::Amount));
     member("length", static_cast<int>(LoanField::Length));
-    member("interest", static_cast<int>(LoanField::Interest), true);
+    member("interest", static_cast<int>(LoanField::Interest));
+    member("startYear", kStartYearField, true);
     json += "},\"words\":{";
     member("operation", kOperation);
     member("periodIndex", kPeriodIndex);
@@ -127,7 +136,8 @@ std::string LayoutJson() {
     member("firstText", kFirstText);
     member("count", kFirstText + 2 * kTextCount, true);
     json += "},\"texts\":{";
-    member("count", kTextCount, true);
+    member("count", kTextCount);
+    member("mostBytes", kMostTextBytes, true);
     json += "},\"counts\":{";
     member("terms", kTermsNumbers);
     member("scheduleHead", kScheduleHeadNumbers);
@@ -308,6 +318,14 @@ void AddTerms(Result& result, const LoanTerms& terms) {
          static_cast<double>(terms.StartCalendarMonth), static_cast<double>(terms.StartCalendarYear)});
 }
 
+// The start year is a text of the package's entry, checked after the fields
+// that the core rejects itself, in the entry's order.
+void RejectStartYear(Result& result) {
+    result.Outcome = Status::Rejected;
+    result.Numbers.push_back(kStartYearField);
+    result.Add(kStartYearRejection);
+}
+
 // Kept out of quillaro_run: that function catches, so Emscripten routes each
 // call in it that could throw through JavaScript; inlined there, every text
 // of every row would take that way.
@@ -349,6 +367,8 @@ void AddTerms(Result& result, const LoanTerms& terms) {
     }
 
     const LoanEntry entry = EntryFrom(request);
+    // A start year that is no number escapes as a ConversionFailure, which
+    // quillaro_run turns into the start year's rejection.
     const auto validated = ValidateLoanEntry(entry, formats.DecimalMark);
     if (const auto* failure = std::get_if<ValidationFailure>(&validated)) {
         result.Outcome = Status::Rejected;
@@ -357,6 +377,10 @@ void AddTerms(Result& result, const LoanTerms& terms) {
         return;
     }
     const LoanTerms& terms = std::get<LoanTerms>(validated);
+    if (terms.StartCalendarYear < kFirstYear || terms.StartCalendarYear > kLastYear) {
+        RejectStartYear(result);
+        return;
+    }
     AddTerms(result, terms);
     if (operation == Operation::Validate) return;
 
@@ -399,6 +423,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_run(const std::int32_t* request) {
     result.Clear();
     try {
         Run(request, result);
+    } catch (const ConversionFailure&) {
+        // The only text that ValidateLoanEntry leaves unread: the start year,
+        // which the window's list cannot get wrong and a caller of the
+        // package can.
+        result.Clear();
+        RejectStartYear(result);
     } catch (const ArithmeticFailure& failure) {
         result.Clear();
         result.Outcome = Status::NoSchedule;
