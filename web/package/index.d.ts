@@ -161,6 +161,12 @@ export interface ScheduleCsv {
   fileName: string;
 }
 
+/**
+ * What calculate() gives: the numbers at once; the texts (each row's cells,
+ * the summary and its values, the yearly cells) made by the core the first
+ * time any of them is read, in one call for all of them, and the same as if
+ * made at once. The CSV and the report's figures are made on request.
+ */
 export interface Schedule {
   terms: LoanTerms;
   payment: number;

@@ -341,6 +341,8 @@ class Core {
   #request = 0;
   #scratch = 0;
   #scratchSize = 0;
+  #value = new Float64Array(1);
+  #valueWords = new Int32Array(this.#value.buffer);
 
   constructor(module) {
     this.#module = module;
@@ -360,40 +362,40 @@ class Core {
     const texts = [...words.texts, ...formatsTexts(formats)];
     if (texts.length !== layout.texts.count) throw new Error('the core expects another number of texts');
     const flags = formatsFlags(formats);
-    const encoded = texts.map((text, index) => {
-      const bytes = this.#encoder.encode(text);
-      if (bytes.length > layout.texts.mostBytes) throw tooLong(kTextNames[index]);
-      return bytes;
-    });
-    const total = encoded.reduce((sum, bytes) => sum + bytes.length, 0);
-    if (total + 1 > this.#scratchSize) {
+    // Written straight into the core's memory: a UTF-16 unit takes at most
+    // three bytes of UTF-8, so the room is known before encoding.
+    let room = 1;
+    for (const text of texts) room += 3 * text.length;
+    if (room > this.#scratchSize) {
       // The old room stays until the new one is there: a refused request
       // leaves the instance as it was.
-      const size = Math.max(1024, total + 1);
+      const size = Math.max(1024, room);
       const scratch = this.#module._malloc(size);
-      if (scratch === 0) throw new RangeError(`the request's texts (${total} bytes) do not fit in the core's memory`);
+      if (scratch === 0) throw new RangeError(`the request's texts (${room} bytes at most) do not fit in the core's memory`);
       if (this.#scratch) this.#module._free(this.#scratch);
       this.#scratch = scratch;
       this.#scratchSize = size;
     }
+    const heap8 = this.#module.HEAPU8;
     const heap32 = this.#module.HEAP32;
     const base = this.#request >> 2;
+    let written = this.#scratch;
+    texts.forEach((text, index) => {
+      const bytes = text.length === 0 ? 0 : this.#encoder.encodeInto(text, heap8.subarray(written, written + 3 * text.length)).written;
+      if (bytes > layout.texts.mostBytes) throw tooLong(kTextNames[index]);
+      heap32[base + at.firstText + 2 * index] = written;
+      heap32[base + at.firstText + 2 * index + 1] = bytes;
+      written += bytes;
+    });
     heap32[base + at.operation] = operation;
     heap32[base + at.periodIndex] = words.periodIndex;
     heap32[base + at.startMonthIndex] = words.startMonthIndex;
     flags.forEach((flag, index) => {
       heap32[base + at.flags + index] = flag;
     });
-    const valueWords = new Int32Array(new Float64Array([value]).buffer);
-    heap32[base + at.moneyValue] = valueWords[0];
-    heap32[base + at.moneyValue + 1] = valueWords[1];
-    let written = this.#scratch;
-    encoded.forEach((bytes, index) => {
-      this.#module.HEAPU8.set(bytes, written);
-      heap32[base + at.firstText + 2 * index] = written;
-      heap32[base + at.firstText + 2 * index + 1] = bytes.length;
-      written += bytes.length;
-    });
+    this.#value[0] = value;
+    heap32[base + at.moneyValue] = this.#valueWords[0];
+    heap32[base + at.moneyValue + 1] = this.#valueWords[1];
 
     const module = this.#module;
     const status = module._quillaro_run(this.#request);
@@ -421,22 +423,21 @@ function failure(answer) {
 }
 
 // A row of a schedule: a view of the answer's doubles and texts, so that a
-// schedule of 1,200 rows costs no more objects than are read.
+// schedule of 1,200 rows costs no more objects than are read. The rows of
+// one schedule share its source: the doubles, and texts(), which makes the
+// texts on first use.
 class ScheduleRow {
-  #numbers;
-  #texts;
+  #source;
   #index;
-  #cells;
+  #cells = undefined;
 
-  constructor(numbers, texts, index) {
-    this.#numbers = numbers;
-    this.#texts = texts;
+  constructor(source, index) {
+    this.#source = source;
     this.#index = index;
   }
 
   #number(offset) {
-    const { counts } = layout;
-    return this.#numbers[counts.terms + counts.scheduleHead + this.#index * counts.row + offset];
+    return this.#source.numbers[this.#source.rowsAt + this.#index * layout.counts.row + offset];
   }
 
   get period() {
@@ -456,7 +457,7 @@ class ScheduleRow {
   }
   get cells() {
     if (this.#cells === undefined) {
-      const texts = this.#texts;
+      const texts = this.#source.texts();
       const first = this.#index * layout.counts.scheduleColumns;
       this.#cells = [texts.at(first), texts.at(first + 1), texts.at(first + 2), texts.at(first + 3), texts.at(first + 4)];
     }
@@ -469,37 +470,51 @@ class ScheduleRow {
   }
 }
 
-// What was paid in each calendar year: at most 101 of them, so plain objects.
-function yearlyTotalsFrom(numbers, texts, yearCount, numbersAt, textsAt) {
-  const years = new Array(yearCount);
-  for (let index = 0; index < yearCount; ++index) {
-    const at = numbersAt + index * layout.counts.year;
-    const first = textsAt + index * layout.counts.yearlyColumns;
-    years[index] = {
-      year: numbers[at],
-      payments: numbers[at + 1],
-      interestPaid: numbers[at + 2],
-      principalPaid: numbers[at + 3],
-      balanceAtYearEnd: numbers[at + 4],
-      cells: texts.slice(first, first + layout.counts.yearlyColumns),
-    };
+// What was paid in one calendar year: its numbers at once, its cells when
+// first read.
+class YearlyTotal {
+  #texts;
+  #first;
+
+  constructor(numbers, at, texts, first) {
+    this.year = numbers[at];
+    this.payments = numbers[at + 1];
+    this.interestPaid = numbers[at + 2];
+    this.principalPaid = numbers[at + 3];
+    this.balanceAtYearEnd = numbers[at + 4];
+    this.#texts = texts;
+    this.#first = first;
   }
-  return years;
+
+  get cells() {
+    return this.#texts().slice(this.#first, this.#first + layout.counts.yearlyColumns);
+  }
+
+  toJSON() {
+    return { ...this, cells: this.cells };
+  }
 }
 
-function scheduleFrom(answer, labels, csv, figures) {
-  const { numbers, texts } = answer;
+// A schedule from calculate()'s numbers. Its texts (the rows' cells, the
+// summary, the yearly cells) come from one more call into the core, made
+// the first time any of them is read: texts() gives them.
+function scheduleFrom(answer, labels, texts, csv, figures) {
+  const { numbers } = answer;
   const { counts } = layout;
   const head = counts.terms;
   const yearCount = numbers[head + 8];
   const rowCount = (numbers.length - counts.terms - counts.scheduleHead - yearCount * counts.year) / counts.row;
-  const rows = new Array(rowCount);
-  for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(numbers, texts, row);
+  // Where the texts answer holds each part.
   const summaryAt = rowCount * counts.scheduleColumns;
-  const headingsAt = summaryAt + counts.summaryLines;
-  const yearsAt = headingsAt + counts.scheduleColumns;
-  const yearlyHeadingsAt = yearsAt + yearCount * counts.yearlyColumns;
-  const summaryValuesAt = yearlyHeadingsAt + counts.yearlyColumns;
+  const yearsAt = summaryAt + counts.summaryLines;
+  const summaryValuesAt = yearsAt + yearCount * counts.yearlyColumns;
+  const source = { numbers, rowsAt: head + counts.scheduleHead, texts };
+  const rows = new Array(rowCount);
+  for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(source, row);
+  const yearsNumbersAt = head + counts.scheduleHead + rowCount * counts.row;
+  const yearlyTotals = new Array(yearCount);
+  for (let year = 0; year < yearCount; ++year)
+    yearlyTotals[year] = new YearlyTotal(numbers, yearsNumbersAt + year * counts.year, texts, yearsAt + year * counts.yearlyColumns);
   return {
     terms: terms(numbers),
     payment: numbers[head],
@@ -508,13 +523,17 @@ function scheduleFrom(answer, labels, csv, figures) {
     totalPeriods: numbers[head + 3],
     loanStart: month(numbers, head + 4),
     payOff: month(numbers, head + 6),
-    headings: texts.slice(headingsAt, headingsAt + counts.scheduleColumns),
+    headings: [...labels.columnHeadings],
     rows,
-    summary: texts.slice(summaryAt, summaryAt + counts.summaryLines),
-    summaryValues: texts.slice(summaryValuesAt, summaryValuesAt + counts.summaryLines),
+    get summary() {
+      return texts().slice(summaryAt, summaryAt + counts.summaryLines);
+    },
+    get summaryValues() {
+      return texts().slice(summaryValuesAt, summaryValuesAt + counts.summaryLines);
+    },
     summaryLabels: [...labels.summaryLabels],
-    yearlyHeadings: texts.slice(yearlyHeadingsAt, yearlyHeadingsAt + counts.yearlyColumns),
-    yearlyTotals: yearlyTotalsFrom(numbers, texts, yearCount, head + counts.scheduleHead + rowCount * counts.row, yearsAt),
+    yearlyHeadings: [...labels.yearlyHeadings],
+    yearlyTotals,
     csv,
     reportFigures: figures,
   };
@@ -568,11 +587,22 @@ class Quillaro {
     if (answer.status !== layout.statuses.done) return failure(answer);
     const saved = { ...entry };
     const savedFormats = { ...formats, monthAbbreviations: [...formats.monthAbbreviations] };
+    let texts = null;
+    const scheduleTexts = () => {
+      if (texts === null) {
+        const textsAnswer = this.#core.run(layout.operations.scheduleTexts, saved, savedFormats);
+        // The same entry gave a schedule a moment ago; anything else is the core's failure.
+        if (textsAnswer.status !== layout.statuses.done) throw new Error(`the core gave no texts: ${textsAnswer.texts.at(0)}`);
+        texts = textsAnswer.texts;
+      }
+      return texts;
+    };
     return {
       ok: true,
       schedule: scheduleFrom(
         answer,
         this.#englishLabels(),
+        scheduleTexts,
         () => this.csv(saved, savedFormats),
         () => this.reportFigures(saved, savedFormats),
       ),

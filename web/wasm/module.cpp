@@ -41,7 +41,8 @@ enum class Operation : std::int32_t {
     MoneyText = 4,
     Labels = 5,
     ReadMonth = 6,  // the "YYYY-MM" in the month text: its year and month, or Rejected
-    MonthText = 7   // the year in the value's double, the month in the start month's word: "YYYY-MM"
+    MonthText = 7,  // the year in the value's double, the month in the start month's word: "YYYY-MM"
+    ScheduleTexts = 8  // Calculate's texts, which it leaves out: made only when a caller reads them
 };
 
 enum class Status : std::int32_t {
@@ -114,7 +115,8 @@ std::string LayoutJson() {
     member("moneyText", static_cast<int>(Operation::MoneyText));
     member("labels", static_cast<int>(Operation::Labels));
     member("readMonth", static_cast<int>(Operation::ReadMonth));
-    member("monthText", static_cast<int>(Operation::MonthText), true);
+    member("monthText", static_cast<int>(Operation::MonthText));
+    member("scheduleTexts", static_cast<int>(Operation::ScheduleTexts), true);
     json += "},\"statuses\":{";
     member("done", static_cast<int>(Status::Done));
     member("rejected", static_cast<int>(Status::Rejected));
@@ -223,14 +225,11 @@ void AddMonth(Result& result, ScheduleMonth month) {
     result.Numbers.push_back(month.Month);
 }
 
-// The schedule's head (its totals, start and pay-off, the number of years in
-// its yearly totals), its rows, then each year's totals; the texts in the same
-// order: the rows' cells, the summary, the headings, the years' cells and
-// their headings.
-void AddSchedule(Result& result, const AmortizationSchedule& schedule, const ScheduleTexts& texts,
-                 const LocaleFormats& formats) {
-    const std::vector<YearlyTotal> years = ComputeYearlyTotals(schedule);
-    result.Numbers.reserve(kScheduleHeadNumbers + kRowNumbers * schedule.Rows.size() + kYearNumbers * years.size());
+// The schedule's numbers: its head (its totals, start and pay-off, the
+// number of years in its yearly totals), its rows, then each year's totals.
+void AddScheduleNumbers(Result& result, const AmortizationSchedule& schedule, const std::vector<YearlyTotal>& years) {
+    result.Numbers.reserve(kTermsNumbers + kScheduleHeadNumbers + kRowNumbers * schedule.Rows.size() +
+                           kYearNumbers * years.size());
     result.Numbers.insert(result.Numbers.end(), {schedule.PaymentPerPeriod, schedule.TotalInterest,
                                                  schedule.TotalPrincipal, static_cast<double>(schedule.TotalPeriods)});
     AddMonth(result, schedule.LoanStart);
@@ -241,20 +240,22 @@ void AddSchedule(Result& result, const AmortizationSchedule& schedule, const Sch
                                                      row.PrincipalPart, row.RemainingBalance});
         AddMonth(result, row.PaymentDate);
     }
-    result.Texts.reserve(48 * (schedule.Rows.size() + 2));
-    result.TextEnds.reserve(kScheduleColumnCount * (schedule.Rows.size() + 1) + 6);
-    for (const ScheduleCellTexts& row : texts.Rows)
-        for (const std::string& cell : row) result.Add(cell);
-    for (const std::string& line : ScheduleSummaryLines(texts.SummaryValues)) result.Add(line);
-    for (int column = 0; column < kScheduleColumnCount; ++column)
-        result.Add(ScheduleColumnHeading(static_cast<ScheduleColumn>(column)));
-
     for (const YearlyTotal& year : years)
         result.Numbers.insert(result.Numbers.end(), {static_cast<double>(year.Year), static_cast<double>(year.Payments),
                                                      year.InterestPaid, year.PrincipalPaid, year.BalanceAtYearEnd});
+}
+
+// The schedule's texts, asked for apart from its numbers: the rows' cells,
+// the summary lines, the years' cells and the summary's values.
+void AddScheduleTexts(Result& result, const ScheduleTexts& texts, const std::vector<YearlyTotal>& years,
+                      const LocaleFormats& formats) {
+    result.Texts.reserve(48 * (texts.Rows.size() + years.size() + 2));
+    result.TextEnds.reserve(kScheduleColumnCount * (texts.Rows.size() + years.size()) + 2 * kScheduleSummaryLineCount);
+    for (const ScheduleCellTexts& row : texts.Rows)
+        for (const std::string& cell : row) result.Add(cell);
+    for (const std::string& line : ScheduleSummaryLines(texts.SummaryValues)) result.Add(line);
     for (const YearlyCellTexts& row : MakeYearlyTotalTexts(years, formats))
         for (const std::string& cell : row) result.Add(cell);
-    for (const std::string& heading : YearlyColumnHeadings()) result.Add(heading);
     for (const std::string& value : texts.SummaryValues) result.Add(value);
 }
 
@@ -361,7 +362,7 @@ void RejectStartYear(Result& result) {
         return;
     }
     if (operation != Operation::Validate && operation != Operation::Calculate && operation != Operation::Csv &&
-        operation != Operation::ReportFigures) {
+        operation != Operation::ReportFigures && operation != Operation::ScheduleTexts) {
         result.Outcome = Status::MalformedRequest;
         return;
     }
@@ -389,13 +390,17 @@ void RejectStartYear(Result& result) {
         AddFigures(result, MakeReportFigures(terms, schedule, formats), SuggestedFileName(entry, terms, ".csv"));
         return;
     }
+    if (operation == Operation::Calculate) {
+        AddScheduleNumbers(result, schedule, ComputeYearlyTotals(schedule));
+        return;
+    }
     const ScheduleTexts texts = MakeScheduleTexts(schedule, formats);
     if (operation == Operation::Csv) {
         result.Add(ScheduleCsv(texts));
         result.Add(SuggestedFileName(entry, terms, ".csv"));
         return;
     }
-    AddSchedule(result, schedule, texts, formats);
+    AddScheduleTexts(result, texts, ComputeYearlyTotals(schedule), formats);
 }
 
 }  // namespace

@@ -75,3 +75,29 @@ test('a row reads the same each time, and JSON gives its plain fields', () => {
     cells: [...row.cells],
   });
 });
+
+// The texts are made when first read, from the schedule's own entry and
+// formats: not from whatever the core answered last, nor from formats that
+// the caller changed afterwards.
+test('texts read late are the schedule\'s own', () => {
+  const entry = { amount: '1000', length: '1', interest: '5', startMonth: 1, startYear: 2030 };
+  const formats = { ...settingsA, monthAbbreviations: [...settingsA.monthAbbreviations] };
+  const early = quillaro.calculate(entry, formats).schedule;
+  const expected = {
+    cells: early.rows.map((row) => row.cells),
+    summary: early.summary,
+    summaryValues: early.summaryValues,
+    years: early.yearlyTotals.map((year) => year.cells),
+  };
+  const late = quillaro.calculate(entry, formats).schedule;
+  formats.currencySymbol = 'X';
+  formats.monthAbbreviations[0] = 'Y';
+  entry.amount = '2000';
+  quillaro.calculate({ ...entry, length: '3' }, formats).schedule.rows.forEach((row) => row.cells);
+  assert.deepEqual(late.rows.map((row) => row.cells), expected.cells);
+  assert.deepEqual(late.summary, expected.summary);
+  assert.deepEqual(late.summaryValues, expected.summaryValues);
+  assert.deepEqual(late.yearlyTotals.map((year) => year.cells), expected.years);
+  assert.deepEqual(JSON.parse(JSON.stringify(late.yearlyTotals[0])), { ...JSON.parse(JSON.stringify(early.yearlyTotals[0])) });
+  assert.equal(JSON.parse(JSON.stringify(late.yearlyTotals[0])).cells.length, 5);
+});
