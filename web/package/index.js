@@ -708,7 +708,22 @@ async function wasmBytes(source) {
   }
   const response = await fetch(url);
   if (!response.ok) throw new Error(`could not load ${url}: ${response.status}`);
-  return response.arrayBuffer();
+  return response;
+}
+
+// Compiled while it downloads where the server names it application/wasm;
+// from the whole download where it does not.
+function instantiate(source, imports) {
+  if (source instanceof WebAssembly.Module)
+    return WebAssembly.instantiate(source, imports).then((instance) => ({ instance, module: source }));
+  if (typeof Response === 'function' && source instanceof Response) {
+    if (typeof WebAssembly.instantiateStreaming === 'function')
+      return WebAssembly.instantiateStreaming(source.clone(), imports).catch(() =>
+        source.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)),
+      );
+    return source.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+  }
+  return WebAssembly.instantiate(source, imports);
 }
 
 function notTheCore(cause) {
@@ -733,11 +748,7 @@ export async function loadQuillaro(options = {}) {
   const module = await Promise.race([
     createQuillaroCore({
       instantiateWasm(imports, done) {
-        const instantiated =
-          source instanceof WebAssembly.Module
-            ? WebAssembly.instantiate(source, imports).then((instance) => ({ instance, module: source }))
-            : WebAssembly.instantiate(source, imports);
-        instantiated.then(({ instance, module: compiled }) => {
+        instantiate(source, imports).then(({ instance, module: compiled }) => {
           try {
             done(instance, compiled);
           } catch (cause) {

@@ -159,13 +159,23 @@ function fillYears(today) {
 
 // Every locale of the C library that the package holds, named and sorted
 // in the page's language.
+// The regions offered, named in the page's language. Naming and sorting
+// them takes the browser's language data, tens of milliseconds at first
+// use, so the list is filled after the first schedule is on display; a
+// region the address chooses stands alone in it until then.
 function fillRegions() {
+  const chosen = region.value;
   const names = new Intl.DisplayNames([kLanguage, 'en'], { type: 'language' });
-  region.options[0].text = arg(translate(kPageTexts.browsersLanguage), regionalFormats().locale);
   const offered = regionalLocales().map((tag) => ({ tag, text: `${names.of(tag)} (${tag})` }));
   const collator = new Intl.Collator(kLanguage);
   offered.sort((first, second) => collator.compare(first.text, second.text));
+  while (region.options.length > 1) region.remove(1);
   for (const { tag, text } of offered) region.add(new Option(text, tag));
+  region.value = chosen;
+}
+
+function nameBrowsersRegion() {
+  region.options[0].text = arg(translate(kPageTexts.browsersLanguage), regionalFormats().locale);
 }
 
 // The unit beside the amount: the chosen region's currency symbol.
@@ -446,8 +456,10 @@ function followAddress({ remember }) {
 }
 
 function followRegion(parameters) {
-  const chosenRegion = parameters.get('region');
-  region.value = chosenRegion && [...region.options].some((option) => option.value === chosenRegion) ? chosenRegion : '';
+  const chosen = parameters.get('region');
+  const offered = chosen !== null && regionalLocales().includes(chosen);
+  if (offered && ![...region.options].some((option) => option.value === chosen)) region.add(new Option(chosen, chosen));
+  region.value = offered ? chosen : '';
   showCurrency();
 }
 
@@ -460,10 +472,12 @@ function wasmSource() {
 }
 
 async function start() {
+  // The core compiles while the page writes its texts.
+  const loading = loadQuillaro({ wasm: wasmSource() });
   writePageTexts();
-  fillRegions();
+  nameBrowsersRegion();
   showCurrency();
-  quillaro = await loadQuillaro({ wasm: wasmSource() });
+  quillaro = await loading;
   writeCoreLabels(quillaro.labels());
   fillYears(new Date());
   form.addEventListener('submit', (event) => {
@@ -478,6 +492,9 @@ async function start() {
     fields.amount.focus();
     fields.amount.select();
   }
+  // Once what the address asks for is on display.
+  await new Promise((resolve) => setTimeout(resolve));
+  fillRegions();
   document.documentElement.dataset.ready = 'true';
 }
 
