@@ -56,4 +56,34 @@ std::size_t Utf16Length(std::string_view text) {
     return units;
 }
 
+std::string PrintableText(std::string_view text) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+    constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string printable;
+    printable.reserve(text.size());
+    while (!text.empty()) {
+        const auto lead = static_cast<unsigned char>(text.front());
+        const std::size_t length = Utf8SequenceLength(text);
+        if (length == 0) {
+            printable += kReplacement;
+            text.remove_prefix(1);
+        } else if (lead < 0x20 || lead == 0x7F) {
+            printable += "\\x";
+            printable += kHexDigits[lead >> 4];
+            printable += kHexDigits[lead & 0xF];
+            text.remove_prefix(1);
+        } else if (lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
+            const auto code = static_cast<unsigned char>(text[1]);  // U+0080 to U+009F
+            printable += "\\u00";
+            printable += kHexDigits[code >> 4];
+            printable += kHexDigits[code & 0xF];
+            text.remove_prefix(2);
+        } else {
+            printable += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
+    return printable;
+}
+
 }  // namespace quillaro

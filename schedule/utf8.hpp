@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillaro {
@@ -21,5 +22,12 @@ bool IsValidUtf8(std::string_view text);
 // The number of UTF-16 units that well-formed text decodes to (JavaScript's
 // string length): one per code point, two beyond U+FFFF.
 std::size_t Utf16Length(std::string_view text);
+
+// A text from outside (an option's argument, a batch line) made safe to
+// write where a person or a spreadsheet reads it: well-formed UTF-8 with no
+// control character. A byte that starts no well-formed sequence becomes
+// U+FFFD, as the JSON writer does; a control character is shown as its
+// escape: "\x1b" for C0 and DEL, "\u009b" for C1.
+std::string PrintableText(std::string_view text);
 
 }  // namespace quillaro

@@ -1,5 +1,6 @@
 // The one UTF-8 check that the JSON writer and the regional settings share:
-// a malformed sequence must never pass, a well-formed one must never be cut.
+// a malformed sequence must never pass, a well-formed one must never be cut;
+// and the printable form of a text from outside.
 #include "utf8.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,38 @@ TEST_P(Utf8, SequencesCodePointsAndUtf16Units) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PrintableCase {
+    const char* name;
+    std::string text;
+    std::string printable;
+};
+void PrintTo(const PrintableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Printable : public ::testing::TestWithParam<PrintableCase> {};
+
+TEST_P(Printable, IsWellFormedWithoutControlCharacters) {
+    const std::string printable = PrintableText(GetParam().text);
+    EXPECT_EQ(printable, GetParam().printable);
+    EXPECT_TRUE(IsValidUtf8(printable));
+}
+
+const PrintableCase kPrintableCases[] = {
+    {"PlainTextAsItIs", "--frobnicate", "--frobnicate"},
+    {"WellFormedKept", "\xe2\x82\xac \xf0\x9f\x92\xb6 \xc2\xa0", "\xe2\x82\xac \xf0\x9f\x92\xb6 \xc2\xa0"},
+    {"TerminalEscapeShown", "\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
+    {"LineEndsShown", "a\r\nb\tc", "a\\x0d\\x0ab\\x09c"},
+    {"DeleteShown", "\x7f", "\\x7f"},
+    {"ControlSequenceIntroducerShown", "\xc2\x9b" "31m", "\\u009b31m"},
+    {"InvalidBytesReplaced", "\xff\xfe" "a\xe2\x82", "\xef\xbf\xbd\xef\xbf\xbd" "a\xef\xbf\xbd\xef\xbf\xbd"},
+    {"SurrogateReplacedByteByByte", "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+    {"NulShown", std::string("a\0b", 3), "a\\x00b"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, Printable, ::testing::ValuesIn(kPrintableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
