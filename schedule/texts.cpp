@@ -253,6 +253,38 @@ std::string FormatMoneyText(double value, const LocaleFormats& formats) {
     return text;
 }
 
+std::string FormatCentsText(std::int64_t cents, const LocaleFormats& formats) {
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    char digits[24];
+    char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    std::string_view all(digits, static_cast<std::size_t>(digitsEnd - digits));
+    // At least one integer digit before the two decimals.
+    constexpr auto decimals = static_cast<std::size_t>(kDecimals);
+    const std::string padding(all.size() < decimals + 1 ? decimals + 1 - all.size() : 0, '0');
+    const std::string padded = padding + std::string(all);
+    const std::size_t integerDigits = padded.size() - decimals;
+    std::string number;
+    for (std::size_t position = 0; position < integerDigits; ++position) {
+        if (position > 0 && (integerDigits - position) % 3 == 0) number += formats.GroupSeparator;
+        number += padded[position];
+    }
+    number += formats.DecimalMark;
+    number.append(padded, integerDigits, decimals);
+
+    std::string text;
+    for (const char element : LayoutFor(negative, formats)) {
+        if (element == '$') {
+            text += formats.CurrencySymbol;
+        } else if (element == 'n') {
+            text += number;
+        } else {
+            text += element;
+        }
+    }
+    return text;
+}
+
 std::string FormatDateText(std::string_view pattern, int year, int month, int day, const LocaleFormats& formats) {
     std::string text;
     text.reserve(pattern.size() + 8);
