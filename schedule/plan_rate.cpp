@@ -152,7 +152,8 @@ PeriodicRate::PeriodicRate(std::int64_t annualTenThousandths, int compoundingPer
     const auto power = static_cast<unsigned>(compoundingPerYear / exponentCommon);
     const auto degree = static_cast<unsigned>(paymentsPerYear / exponentCommon);
 
-    if (power == 1 && degree == 1) {
+    // Rate 0 is 0 per period whatever the compounding.
+    if ((power == 1 && degree == 1) || annualTenThousandths == 0) {
         small_ = true;
         numerator_ = static_cast<std::uint64_t>(upper - lower);
         denominator_ = static_cast<std::uint64_t>(lower);
