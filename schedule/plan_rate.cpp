@@ -159,6 +159,8 @@ PeriodicRate::PeriodicRate(std::int64_t annualTenThousandths, int compoundingPer
         denominator_ = static_cast<std::uint64_t>(lower);
         narrowLimit_ = numerator_ == 0 ? std::numeric_limits<std::uint64_t>::max()
                                        : (std::numeric_limits<std::uint64_t>::max() - denominator_) / (2 * numerator_);
+        divisor_ = 2 * denominator_;
+        reciprocal_ = static_cast<std::uint64_t>((PlanWideUnsigned{1} << 64) / divisor_);
     }
     exact_ = std::make_unique<Exact>();
     Exact& exact = *exact_;
@@ -188,6 +190,8 @@ PeriodicRate::PeriodicRate(const PeriodicRate& other)
       numerator_(other.numerator_),
       denominator_(other.denominator_),
       narrowLimit_(other.narrowLimit_),
+      divisor_(other.divisor_),
+      reciprocal_(other.reciprocal_),
       exact_(std::make_unique<Exact>(*other.exact_)) {}
 
 PeriodicRate& PeriodicRate::operator=(const PeriodicRate& other) {

@@ -33,7 +33,15 @@ public:
     std::int64_t Interest(std::int64_t balanceCents) const {
         if (small_) {
             const auto balance = static_cast<std::uint64_t>(balanceCents);
-            if (balance <= narrowLimit_) return static_cast<std::int64_t>((2 * balance * numerator_ + denominator_) / (2 * denominator_));
+            if (balance <= narrowLimit_) {
+                // floor(dividend / divisor) by the divisor's reciprocal: the
+                // estimate is the quotient or one less, and one step corrects it.
+                const std::uint64_t dividend = 2 * balance * numerator_ + denominator_;
+                std::uint64_t quotient =
+                    static_cast<std::uint64_t>((static_cast<PlanWideUnsigned>(dividend) * reciprocal_) >> 64);
+                if (dividend - quotient * divisor_ >= divisor_) ++quotient;
+                return static_cast<std::int64_t>(quotient);
+            }
             const auto wide = static_cast<PlanWideUnsigned>(balance);
             return static_cast<std::int64_t>((2 * wide * numerator_ + denominator_) / (2 * denominator_));
         }
@@ -56,6 +64,8 @@ private:
     std::uint64_t numerator_ = 0;
     std::uint64_t denominator_ = 1;
     std::uint64_t narrowLimit_ = 0;  // balances up to this stay within 64 bits
+    std::uint64_t divisor_ = 2;      // 2 * denominator_
+    std::uint64_t reciprocal_ = 0;   // floor(2^64 / divisor_)
     std::unique_ptr<Exact> exact_;
 };
 
