@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
 namespace quillaro {
@@ -17,6 +18,11 @@ using Fast = boost::multiprecision::uint256_t;
 // The fast bracket's fraction bits: the rate (below 2) and 1/(1 + i) (below
 // 1) times 2^124, and the products of two of them, stay within 256 bits.
 constexpr unsigned kFastBits = 124;
+// A narrower bracket in machine words tries first: a payment's in 64
+// fraction bits within 128-bit products, an interest's rate in 62 bits,
+// so that a balance (below 2^47) times it stays within 128 bits.
+constexpr unsigned kNarrowBits = 64;
+constexpr unsigned kNarrowRateBits = 62;
 // The root path widens its bracket up to this before it gives up, which an
 // irrational rate never makes it do.
 constexpr unsigned kMostBits = 1u << 16;
@@ -80,6 +86,8 @@ struct PeriodicRate::Exact {
     cpp_int Upper, Lower;
     unsigned Degree = 1;
     Bracket<Fast> FastBracket;
+    Bracket<PlanWideUnsigned> NarrowBracket;
+    std::uint64_t NarrowRateLow = 0, NarrowRateHigh = 0;  // i times 2^62, down and up
 
     Bracket<cpp_int> MakeBracket(unsigned bits) const {
         Bracket<cpp_int> bracket;
@@ -181,6 +189,17 @@ PeriodicRate::PeriodicRate(std::int64_t annualTenThousandths, int compoundingPer
     const Bracket<cpp_int> bracket = exact.MakeBracket(kFastBits);
     exact.FastBracket = {Fast(bracket.RateLow), Fast(bracket.RateHigh), Fast(bracket.DiscountLow),
                          Fast(bracket.DiscountHigh), kFastBits};
+    // The narrow brackets: lower ends cut down, upper ends rounded up.
+    auto down = [](const cpp_int& value, unsigned bits) { return value >> (kFastBits - bits); };
+    auto up = [](const cpp_int& value, unsigned bits) {
+        return (value + ((cpp_int(1) << (kFastBits - bits)) - 1)) >> (kFastBits - bits);
+    };
+    exact.NarrowBracket = {down(bracket.RateLow, kNarrowBits).convert_to<PlanWideUnsigned>(),
+                           up(bracket.RateHigh, kNarrowBits).convert_to<PlanWideUnsigned>(),
+                           down(bracket.DiscountLow, kNarrowBits).convert_to<PlanWideUnsigned>(),
+                           up(bracket.DiscountHigh, kNarrowBits).convert_to<PlanWideUnsigned>(), kNarrowBits};
+    exact.NarrowRateLow = down(bracket.RateLow, kNarrowRateBits).convert_to<std::uint64_t>();
+    exact.NarrowRateHigh = up(bracket.RateHigh, kNarrowRateBits).convert_to<std::uint64_t>();
 }
 
 PeriodicRate::~PeriodicRate() = default;
@@ -201,6 +220,13 @@ PeriodicRate& PeriodicRate::operator=(const PeriodicRate& other) {
 
 std::int64_t PeriodicRate::BigInterest(std::int64_t balanceCents) const {
     const Exact& exact = *exact_;
+    {
+        const PlanWideUnsigned balance = static_cast<std::uint64_t>(balanceCents);
+        const PlanWideUnsigned half = PlanWideUnsigned{1} << kNarrowRateBits;
+        const PlanWideUnsigned low = (2 * balance * exact.NarrowRateLow + half) >> (kNarrowRateBits + 1);
+        const PlanWideUnsigned high = (2 * balance * exact.NarrowRateHigh + half) >> (kNarrowRateBits + 1);
+        if (low == high) return static_cast<std::int64_t>(low);
+    }
     const Bracket<Fast>& bracket = exact.FastBracket;
     const Fast balance(static_cast<std::uint64_t>(balanceCents));
     const Fast half = Fast(1) << bracket.Bits;
@@ -231,10 +257,14 @@ std::int64_t PeriodicRate::Payment(std::int64_t balanceCents, std::int32_t perio
     }
     const Exact& exact = *exact_;
 
-    // The sign of P - num/den: the fast bracket, then exactly.
-    const PaymentBounds<Fast> fastBounds(exact.FastBracket, balanceCents, k);
+    // The sign of P - num/den: the narrow bracket, the fast one, then exactly.
+    const PaymentBounds<PlanWideUnsigned> narrowBounds(exact.NarrowBracket, balanceCents, k);
+    std::optional<PaymentBounds<Fast>> fastBounds;
     auto sign = [&](std::int64_t num, std::int64_t den) -> int {
-        const int fast = fastBounds.Sign(static_cast<std::uint64_t>(num), static_cast<std::uint64_t>(den));
+        const int narrow = narrowBounds.Sign(static_cast<std::uint64_t>(num), static_cast<std::uint64_t>(den));
+        if (narrow != 0) return narrow;
+        if (!fastBounds) fastBounds.emplace(exact.FastBracket, balanceCents, k);
+        const int fast = fastBounds->Sign(static_cast<std::uint64_t>(num), static_cast<std::uint64_t>(den));
         if (fast != 0) return fast;
         if (!exact.Root) {
             // balance (U - L) U^k against num/den L (U^k - L^k), both times den.
@@ -253,11 +283,11 @@ std::int64_t PeriodicRate::Payment(std::int64_t balanceCents, std::int32_t perio
 
     // A first guess from the bracket's lower rate; the exact signs below
     // move it to the rounded payment, so the guess only saves steps.
-    const long double rate = std::ldexp(exact.FastBracket.RateLow.convert_to<long double>(), -static_cast<int>(kFastBits));
-    const long double approximate =
-        static_cast<long double>(balanceCents) * rate / -std::expm1(-static_cast<long double>(periods) * std::log1p(rate));
+    const double rate = std::ldexp(static_cast<double>(exact.NarrowBracket.RateLow), -static_cast<int>(kNarrowBits));
+    const double approximate =
+        static_cast<double>(balanceCents) * rate / -std::expm1(-static_cast<double>(periods) * std::log1p(rate));
     std::int64_t payment = 0;
-    if (std::isfinite(approximate) && approximate > 0 && approximate < static_cast<long double>(balanceCents) * 4)
+    if (std::isfinite(approximate) && approximate > 0 && approximate < static_cast<double>(balanceCents) * 4)
         payment = static_cast<std::int64_t>(std::llround(approximate));
 
     if (rounding == PaymentRounding::HalfUp) {
