@@ -100,15 +100,13 @@ private:
             out += "}\n";
             return;
         }
-        // The entry's values as its lines show them, after their labels.
-        const std::vector<std::string> entryLines = PlanEntryLines(plan.Terms, formats_);
+        // The entry's values as its lines show them; the members every plan
+        // has come first, in the order of the heading.
+        const auto entryValues = PlanEntryValueTexts(plan.Terms, formats_);
         const PlanSummaryTexts summary = PlanSummaryValueTexts(plan.Schedule.Summary, formats_);
         CsvFields fields{};
         fields.front() = number;
-        for (std::size_t item = 0; item < kCsvEntryCount; ++item) {
-            const std::string_view line = entryLines[item];
-            fields[1 + item] = line.substr(PlanEntryItemLabel(kCsvEntryItems[item]).size() + 2);
-        }
+        for (std::size_t item = 0; item < kCsvEntryCount; ++item) fields[1 + item] = entryValues[item].second;
         for (std::size_t item = 0; item < summary.size(); ++item) fields[1 + kCsvEntryCount + item] = summary[item];
         AppendCsvRecord(out, fields);
     }

@@ -427,7 +427,7 @@ PlanYearTexts PlanYearColumnHeadings() {
 }
 
 PlanYearTexts PlanYearValueTexts(const PlanYear& year, const LocaleFormats& formats) {
-    return {FormatYearMonth(year.Year, 1).substr(0, 4),
+    return {FormatDateText("yyyy", year.Year, 1, 1, formats),
             std::to_string(year.Payments),
             FormatCentsText(year.Paid, formats),
             FormatCentsText(year.Interest, formats),
@@ -436,26 +436,32 @@ PlanYearTexts PlanYearValueTexts(const PlanYear& year, const LocaleFormats& form
             FormatCentsText(year.Balance, formats)};
 }
 
-std::vector<std::string> PlanEntryLines(const PlanTerms& terms, const LocaleFormats& formats) {
-    auto line = [](PlanEntryItem item, std::string_view value) { return LabelledText(PlanEntryItemLabel(item), value); };
-    std::vector<std::string> lines{
-        line(PlanEntryItem::Amount, FormatCentsText(terms.AmountCents, formats)),
-        line(PlanEntryItem::Term, std::to_string(terms.TermMonths) + " months"),
-        line(PlanEntryItem::Rate, PlanRateText(terms.RateTenThousandths, formats)),
-        line(PlanEntryItem::Frequency, PlanFrequencyName(terms.PaymentsPerYear)),
-        line(PlanEntryItem::Compounding, PlanFrequencyName(terms.CompoundingPerYear)),
-        line(PlanEntryItem::FirstPayment, MonthsText(terms.FirstPayment, formats)),
-        line(PlanEntryItem::Rounding, terms.Rounding == PaymentRounding::Up ? "Up" : "Half up"),
+std::vector<std::pair<PlanEntryItem, std::string>> PlanEntryValueTexts(const PlanTerms& terms,
+                                                                      const LocaleFormats& formats) {
+    std::vector<std::pair<PlanEntryItem, std::string>> items{
+        {PlanEntryItem::Amount, FormatCentsText(terms.AmountCents, formats)},
+        {PlanEntryItem::Term, std::to_string(terms.TermMonths) + " months"},
+        {PlanEntryItem::Rate, PlanRateText(terms.RateTenThousandths, formats)},
+        {PlanEntryItem::Frequency, std::string(PlanFrequencyName(terms.PaymentsPerYear))},
+        {PlanEntryItem::Compounding, std::string(PlanFrequencyName(terms.CompoundingPerYear))},
+        {PlanEntryItem::FirstPayment, MonthsText(terms.FirstPayment, formats)},
+        {PlanEntryItem::Rounding, terms.Rounding == PaymentRounding::Up ? "Up" : "Half up"},
     };
     if (terms.ExtraCents > 0)
-        lines.push_back(line(PlanEntryItem::Extra, FormatCentsText(terms.ExtraCents, formats) + " from " +
-                                                       MonthsText(terms.ExtraFirst, formats) + " to " +
-                                                       MonthsText(terms.ExtraLast, formats)));
+        items.emplace_back(PlanEntryItem::Extra, FormatCentsText(terms.ExtraCents, formats) + " from " +
+                                                     MonthsText(terms.ExtraFirst, formats) + " to " +
+                                                     MonthsText(terms.ExtraLast, formats));
     for (const auto& [month, cents] : terms.Lumps)
-        lines.push_back(line(PlanEntryItem::Lump, FormatCentsText(cents, formats) + " in " + MonthsText(month, formats)));
+        items.emplace_back(PlanEntryItem::Lump, FormatCentsText(cents, formats) + " in " + MonthsText(month, formats));
     if (terms.HasExtras())
-        lines.push_back(
-            line(PlanEntryItem::After, terms.After == AfterExtra::Recast ? "Lower payment" : "Shorter term"));
+        items.emplace_back(PlanEntryItem::After, terms.After == AfterExtra::Recast ? "Lower payment" : "Shorter term");
+    return items;
+}
+
+std::vector<std::string> PlanEntryLines(const PlanTerms& terms, const LocaleFormats& formats) {
+    std::vector<std::string> lines;
+    for (const auto& [item, value] : PlanEntryValueTexts(terms, formats))
+        lines.push_back(LabelledText(PlanEntryItemLabel(item), value));
     return lines;
 }
 

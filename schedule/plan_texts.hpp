@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "locale_formats.hpp"
@@ -77,8 +78,12 @@ PlanSummaryTexts PlanSummaryValueTexts(const PlanSummary& summary, const LocaleF
 PlanYearTexts PlanYearColumnHeadings();
 PlanYearTexts PlanYearValueTexts(const PlanYear& year, const LocaleFormats& formats);
 
-// The entry as "label: value" lines: one per member, one per one-off payment;
-// the extra's lines only when there are extras.
+// The entry's items and their value texts: one per member, one per one-off
+// payment; the extra's only when there are extras.
+std::vector<std::pair<PlanEntryItem, std::string>> PlanEntryValueTexts(const PlanTerms& terms,
+                                                                      const LocaleFormats& formats);
+
+// The same as "label: value" lines.
 std::vector<std::string> PlanEntryLines(const PlanTerms& terms, const LocaleFormats& formats);
 
 // The entry's lines, an empty line, the table, an empty line, the summary's
