@@ -110,5 +110,5 @@ int main(int argc, char** argv) {
                                           {{"BM_MoneyTexts_Dollars", baseline},
                                            {"BM_ScheduleTexts_Dollars", baseline},
                                            {"BM_ScheduleTexts_EurosNarrowSpace", baseline}},
-                                          2.0);
+                                          1.3);
 }

@@ -2,10 +2,10 @@
 
 #include <getopt.h>
 
-#include <charconv>
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <string_view>
-#include <system_error>
 
 #include "calendar.hpp"
 #include "plan_texts.hpp"
@@ -13,30 +13,6 @@
 namespace quillaro::cli {
 
 namespace {
-
-bool IsDigits(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-// "YYYY-MM": a year of one or more digits and a month 1 to 12 of one or two.
-// Years too large to hold are kept as one past the last year, which is
-// refused later with the range message rather than as malformed.
-std::optional<StartMonth> ParseStart(std::string_view text) {
-    const auto dash = text.find('-');
-    if (dash == std::string_view::npos) return std::nullopt;
-    const std::string_view yearText = text.substr(0, dash);
-    const std::string_view monthText = text.substr(dash + 1);
-    if (!IsDigits(yearText) || !IsDigits(monthText) || monthText.size() > 2) return std::nullopt;
-    StartMonth start{0, 0};
-    const auto yearResult = std::from_chars(yearText.data(), yearText.data() + yearText.size(), start.Year);
-    if (yearResult.ec == std::errc::result_out_of_range) start.Year = kLastYear + 1;
-    std::from_chars(monthText.data(), monthText.data() + monthText.size(), start.Month);
-    if (start.Month < 1 || start.Month > kMonthsPerYear) return std::nullopt;
-    return start;
-}
 
 // Codes above any character, so that no short option can stand for them.
 enum class OptionCode : int {
@@ -104,7 +80,7 @@ const option kPlanLineOptions[] = {
 
 // A month of a plan option: YYYY-MM within the calendar's years.
 std::optional<ScheduleMonth> ParsePlanMonth(std::string_view text) {
-    const auto month = ParseStart(text);
+    const auto month = ReadYearMonth(text);
     if (!month || month->Year < kFirstYear || month->Year > kLastYear) return std::nullopt;
     return ScheduleMonth{static_cast<std::uint16_t>(month->Year), static_cast<std::uint16_t>(month->Month)};
 }
@@ -246,7 +222,11 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar 
                 break;
             }
             case Code(OptionCode::Start):
-                options.Start = ParseStart(optarg);
+                if (const auto month = ReadYearMonth(optarg))
+                    options.Start = StartMonth{static_cast<long>(std::min<std::int64_t>(month->Year, kLastYear + 1)),
+                                               month->Month};
+                else
+                    options.Start.reset();
                 if (!options.Start)
                     return UsageError{"--start wants a month YYYY-MM (month 01 to 12), not '" + std::string(optarg) +
                                       "'"};

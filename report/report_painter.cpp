@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -18,6 +17,7 @@
 #include "core_texts.hpp"
 #include "faces.hpp"
 #include "report_figures.hpp"
+#include "report_model.hpp"
 #include "texts.hpp"
 #include "utf8_text.hpp"
 #include "yearly_totals.hpp"
@@ -397,52 +397,33 @@ bool PaintReportPages(const ShownSchedule& shown, const QSizeF& area, QPainter& 
                       const std::function<bool()>& nextPage) {
     ReportCanvas canvas(painter, *painter.device());
     const ReportPageLayout layout = LayOutReportPage(area);
-    const auto rowsThatFit = [&layout](qreal top) {
-        return static_cast<int>(std::floor((layout.FooterTop - top - layout.HeadingHeight) / layout.RowHeight));
-    };
-    // The yearly totals come first, under their title below the chart, and
-    // the schedule's rows follow on the page where they end. Should the
-    // chart leave no room for a year, the table starts on the next page,
-    // without its title.
-    const std::vector<YearlyCellTexts> yearlyRows = MakeYearlyTotalTexts(shown.YearlyTotals, shown.Formats);
-    const qreal yearlyTop = layout.TableTop + kSectionTitleHeight;
-    std::vector<ReportPageRows> yearlyPages;
-    qreal rowsTop = layout.TableTop;
-    if (!yearlyRows.empty()) {
-        yearlyPages = SplitRowsIntoPages(static_cast<int>(yearlyRows.size()), rowsThatFit(yearlyTop), rowsThatFit(0));
-        const qreal lastTop = yearlyPages.size() == 1 ? yearlyTop : 0;
-        rowsTop = lastTop + layout.HeadingHeight + yearlyPages.back().RowCount * layout.RowHeight + kTableGap;
-    }
-    const std::vector<ReportPageRows> rowPages =
-        SplitRowsIntoPages(static_cast<int>(shown.Texts.Rows.size()), rowsThatFit(rowsTop), rowsThatFit(0));
-    // The rows' first page is the yearly table's last.
-    const int rowsFirstPage = std::max(static_cast<int>(yearlyPages.size()), 1) - 1;
-    const int pageCount = rowsFirstPage + static_cast<int>(rowPages.size());
+    const ReportRoom room{layout.TableTop, kSectionTitleHeight, layout.HeadingHeight,
+                          layout.RowHeight,  kTableGap,           layout.FooterTop};
+    const ScheduleReport report = MakeScheduleReport(shown, room);
+    const ReportPagination& pages = report.Pages;
 
-    const ReportTable yearly = YearlyTable(yearlyRows);
+    const ReportTable yearly = YearlyTable(report.YearlyRows);
     const ReportTable schedule = ScheduleTable(shown);
-    for (int index = 0; index < pageCount; ++index) {
+    for (int index = 0; index < pages.PageCount; ++index) {
         if (index > 0 && !nextPage()) return false;
         canvas.BeginPage();
         if (index == 0) {
-            LocaleFormats formats = shown.Formats;
-            const ReportFigures figures = MakeReportFigures(shown.Terms, shown.Schedule, formats);
-            PaintHeader(canvas, shown, figures, layout.Header);
-            PaintChart(canvas, figures, layout.Chart);
+            PaintHeader(canvas, shown, report.Figures, layout.Header);
+            PaintChart(canvas, report.Figures, layout.Chart);
         }
-        if (index < static_cast<int>(yearlyPages.size()) && yearlyPages[static_cast<std::size_t>(index)].RowCount > 0) {
+        const auto page = static_cast<std::size_t>(index);
+        if (page < pages.YearlyPages.size() && pages.YearlyPages[page].RowCount > 0) {
             if (index == 0)
                 //: The title of the report's table of what was paid in each calendar year.
                 PaintSectionTitle(canvas, QCoreApplication::translate("ScheduleReport", "Yearly totals"),
                                   layout.TableTop);
-            PaintTable(canvas, yearly, yearlyPages[static_cast<std::size_t>(index)], index == 0 ? yearlyTop : 0,
-                       area.width());
+            PaintTable(canvas, yearly, pages.YearlyPages[page], index == 0 ? pages.YearlyTop : 0, area.width());
         }
-        const int rowPage = index - rowsFirstPage;
-        if (rowPage >= 0 && rowPages[static_cast<std::size_t>(rowPage)].RowCount > 0)
-            PaintTable(canvas, schedule, rowPages[static_cast<std::size_t>(rowPage)], rowPage == 0 ? rowsTop : 0,
-                       area.width());
-        PaintFooter(canvas, index + 1, pageCount, area, layout.FooterTop);
+        const int rowPage = index - pages.RowsFirstPage;
+        if (rowPage >= 0 && pages.RowPages[static_cast<std::size_t>(rowPage)].RowCount > 0)
+            PaintTable(canvas, schedule, pages.RowPages[static_cast<std::size_t>(rowPage)],
+                       rowPage == 0 ? pages.RowsTop : 0, area.width());
+        PaintFooter(canvas, index + 1, pages.PageCount, area, layout.FooterTop);
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "entry.hpp"
 
@@ -29,5 +31,12 @@ struct CalendarMonth {
 // than the payments later). Terms with no payment give the start month. The
 // start month is taken as it is; the caller checks it.
 CalendarMonth LastPaymentMonth(const LoanTerms& terms);
+
+// A month as the command line and the page's address write it, "YYYY-MM": a
+// year of one or more ASCII digits, a dash, and a month 1 to 12 of one or two
+// digits; nothing else. A year too large to hold reads as one past the last
+// year, so that the caller refuses it for the calendar's range rather than
+// as malformed. FormatYearMonth writes the same form.
+std::optional<CalendarMonth> ReadYearMonth(std::string_view text);
 
 }  // namespace quillaro

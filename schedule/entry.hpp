@@ -55,6 +55,11 @@ public:
 // The message and field of each way an entry can be rejected.
 std::string_view ValidationMessage(LoanField field);
 
+// The rejection of a start year that is not a whole number from 1 to 9999,
+// for the fronts whose caller gives the year as a text rather than choosing
+// it from the window's list.
+inline constexpr std::string_view kStartYearRejection = "Start year is not valid.";
+
 // Yields the terms, or the first bad field in the order amount, length,
 // interest. A ConversionFailure of the start year, and any other failure
 // (memory), is no rejected field: it propagates to the caller.

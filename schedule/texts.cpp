@@ -4,10 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "bit_cast.hpp"
 #include "calendar.hpp"
 #include "exact_scientific.hpp"
 
@@ -73,6 +76,90 @@ CutMagnitude CutToMoneyDigits(double magnitude) {
     return cut;
 }
 
+// The cents of a magnitude from 2^-10 to below 999,999, the range of an
+// ordinary schedule's figures, where the cut keeps exactly two decimals:
+// what the cut gives is the 18-digit form times 100 rounded half up, and
+// that form lies within 0.5e-10 of the exact magnitude times 100 there. So
+// the exact value, in 64-bit integers, decides unless it lies that close
+// to a half cent; then (never in practice) nothing is returned and the
+// digits decide as for any other magnitude.
+constexpr double kDirectCentsFrom = 0x1p-10;
+constexpr double kDirectCentsBelow = 999999;
+
+std::optional<std::uint64_t> CentsDirectly(double magnitude) {
+    if (!(magnitude >= kDirectCentsFrom && magnitude < kDirectCentsBelow)) return std::nullopt;
+    constexpr int kFractionBits = 52;
+    constexpr int kExponentBias = 1023;
+    const auto bits = BitCast<std::uint64_t>(magnitude);
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << kFractionBits) - 1)) | std::uint64_t{1} << kFractionBits;
+    // magnitude = significand / 2^shift, and shift runs from 33 to 62 here.
+    const int shift = kExponentBias + kFractionBits - static_cast<int>(bits >> kFractionBits);
+    const std::uint64_t hundredfold = significand * 100;  // below 2^60
+    const std::uint64_t whole = hundredfold >> shift;
+    const std::uint64_t rest = hundredfold & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t tolerance = (std::uint64_t{1} << shift) / 10'000'000'000u + 1;
+    const std::uint64_t distance = rest > half ? rest - half : half - rest;
+    if (distance <= tolerance) return std::nullopt;
+    return whole + (rest > half ? 1 : 0);
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The number part of a whole number of cents (below 10^8): the integer
+// part grouped in threes, the decimal mark and the two decimals.
+struct CentsNumber {
+    char Digits[8];  // the integer part's digits, at the end
+    int DigitCount;
+    unsigned Decimals;
+
+    explicit CentsNumber(std::uint64_t cents) : Digits{}, DigitCount(0), Decimals(static_cast<unsigned>(cents % 100)) {
+        auto integer = static_cast<std::uint32_t>(cents / 100);
+        char* start = Digits + sizeof Digits;
+        while (integer >= 100) {
+            start -= 2;
+            std::memcpy(start, kDigitPairs + 2 * (integer % 100), 2);
+            integer /= 100;
+        }
+        if (integer >= 10) {
+            start -= 2;
+            std::memcpy(start, kDigitPairs + 2 * integer, 2);
+        } else {
+            *--start = static_cast<char>('0' + integer);
+        }
+        DigitCount = static_cast<int>(Digits + sizeof Digits - start);
+    }
+
+    std::size_t Length(const LocaleFormats& formats) const {
+        return static_cast<std::size_t>(DigitCount + kDecimals) +
+               static_cast<std::size_t>((DigitCount - 1) / 3) * formats.GroupSeparator.size() +
+               formats.DecimalMark.size();
+    }
+};
+
+char* Copy(char* out, std::string_view text) {
+    if (text.size() == 1) {  // the usual separator: spare the call
+        *out = text[0];
+        return out + 1;
+    }
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* WriteCentsNumber(char* out, const CentsNumber& number, const LocaleFormats& formats) {
+    const char* digit = number.Digits + sizeof number.Digits - number.DigitCount;
+    for (int position = 0; position < number.DigitCount; ++position) {
+        if (position > 0 && (number.DigitCount - position) % 3 == 0) out = Copy(out, formats.GroupSeparator);
+        *out++ = *digit++;
+    }
+    out = Copy(out, formats.DecimalMark);
+    std::memcpy(out, kDigitPairs + 2 * number.Decimals, 2);
+    return out + 2;
+}
+
 char DigitAt(const CutMagnitude& cut, int position) {
     return position >= 0 && position < cut.Count ? cut.Digits[position] : '0';
 }
@@ -102,14 +189,6 @@ std::size_t NumberPartLength(const CutMagnitude& cut, const LocaleFormats& forma
            static_cast<std::size_t>(separators) * formats.GroupSeparator.size() + formats.DecimalMark.size();
 }
 
-char* Copy(char* out, std::string_view text) {
-    if (text.size() == 1) {  // the usual separator: spare the call
-        *out = text[0];
-        return out + 1;
-    }
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
 
 // Integer part grouped in threes, the decimal mark and two decimals, written
 // at out (NumberPartLength bytes); returns the end.
@@ -224,18 +303,14 @@ std::string_view PeriodicityName(std::int32_t paymentsPerYear) {
 }
 
 
-std::string FormatMoneyText(double value, const LocaleFormats& formats) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+namespace {
 
-    const CutMagnitude cut = CutToMoneyDigits(std::fabs(value));
-    // The sign goes with the digits: what rounds to zero is not negative.
-    const bool negative = std::signbit(value) && cut.Count > 0;
-    if (cut.Exponent > kLargestPlainExponent) return ScientificText(cut, negative, formats);
-
-    // Sized once and written in place: this runs three times per row.
+// The money text in the currency layout, sized once and written in place:
+// this runs three times per row.
+template <class NumberWriter>
+std::string LaidOutMoneyText(bool negative, std::size_t numberLength, const LocaleFormats& formats,
+                             const NumberWriter& writeNumber) {
     const std::string_view layout = LayoutFor(negative, formats);
-    const std::size_t numberLength = NumberPartLength(cut, formats);
     std::size_t length = 0;
     for (const char element : layout)
         length += element == '$' ? formats.CurrencySymbol.size() : element == 'n' ? numberLength : 1;
@@ -245,7 +320,7 @@ std::string FormatMoneyText(double value, const LocaleFormats& formats) {
         if (element == '$') {
             out = Copy(out, formats.CurrencySymbol);
         } else if (element == 'n') {
-            out = WriteNumberPart(out, cut, formats);
+            out = writeNumber(out);
         } else {
             *out++ = element;
         }
@@ -253,36 +328,47 @@ std::string FormatMoneyText(double value, const LocaleFormats& formats) {
     return text;
 }
 
+}  // namespace
+
+std::string FormatMoneyText(double value, const LocaleFormats& formats) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+
+    const double magnitude = std::fabs(value);
+    if (const std::optional<std::uint64_t> cents = CentsDirectly(magnitude)) {
+        const CentsNumber number(*cents);
+        // The sign goes with the digits: what rounds to zero is not negative.
+        return LaidOutMoneyText(std::signbit(value) && *cents > 0, number.Length(formats), formats,
+                                [&](char* out) { return WriteCentsNumber(out, number, formats); });
+    }
+
+    const CutMagnitude cut = CutToMoneyDigits(magnitude);
+    const bool negative = std::signbit(value) && cut.Count > 0;
+    if (cut.Exponent > kLargestPlainExponent) return ScientificText(cut, negative, formats);
+    return LaidOutMoneyText(negative, NumberPartLength(cut, formats), formats,
+                            [&](char* out) { return WriteNumberPart(out, cut, formats); });
+}
+
 std::string FormatCentsText(std::int64_t cents, const LocaleFormats& formats) {
     const bool negative = cents < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    // Every digit, where CentsNumber holds the eight of the described schedule.
     char digits[24];
-    char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-    std::string_view all(digits, static_cast<std::size_t>(digitsEnd - digits));
-    // At least one integer digit before the two decimals.
-    constexpr auto decimals = static_cast<std::size_t>(kDecimals);
-    const std::string padding(all.size() < decimals + 1 ? decimals + 1 - all.size() : 0, '0');
-    const std::string padded = padding + std::string(all);
-    const std::size_t integerDigits = padded.size() - decimals;
-    std::string number;
-    for (std::size_t position = 0; position < integerDigits; ++position) {
-        if (position > 0 && (integerDigits - position) % 3 == 0) number += formats.GroupSeparator;
-        number += padded[position];
-    }
-    number += formats.DecimalMark;
-    number.append(padded, integerDigits, decimals);
-
-    std::string text;
-    for (const char element : LayoutFor(negative, formats)) {
-        if (element == '$') {
-            text += formats.CurrencySymbol;
-        } else if (element == 'n') {
-            text += number;
-        } else {
-            text += element;
+    char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, magnitude / 100).ptr;
+    const int integerDigits = static_cast<int>(digitsEnd - digits);
+    const auto decimals = static_cast<unsigned>(magnitude % 100);
+    const std::size_t numberLength = static_cast<std::size_t>(integerDigits + kDecimals) +
+                                     static_cast<std::size_t>((integerDigits - 1) / 3) * formats.GroupSeparator.size() +
+                                     formats.DecimalMark.size();
+    return LaidOutMoneyText(negative, numberLength, formats, [&](char* out) {
+        for (int position = 0; position < integerDigits; ++position) {
+            if (position > 0 && (integerDigits - position) % 3 == 0) out = Copy(out, formats.GroupSeparator);
+            *out++ = digits[position];
         }
-    }
-    return text;
+        out = Copy(out, formats.DecimalMark);
+        std::memcpy(out, kDigitPairs + 2 * decimals, 2);
+        return out + 2;
+    });
 }
 
 std::string FormatDateText(std::string_view pattern, int year, int month, int day, const LocaleFormats& formats) {

@@ -1,5 +1,6 @@
 #include "writers.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <type_traits>
@@ -96,12 +97,17 @@ std::string SuggestedFileName(const LoanEntry& entry, const LoanTerms& terms, st
         if (c == ' ' || c == '\t') continue;
         amount += IsFileNameSafe(c) ? c : '_';
     }
-    std::string name = "quillaro-" + amount + "-" + FormatIntegerText(terms.LengthYears) + "y-" +
-                       FormatIntegerText(terms.InterestPercent) + "pct-";
-    if (terms.PaymentsPerYear == 1) name += "annual-";
-    name += FormatYearMonth(terms.StartCalendarYear, terms.StartCalendarMonth);
-    name += extension;
-    return name;
+    std::string rest = "-" + FormatIntegerText(terms.LengthYears) + "y-" + FormatIntegerText(terms.InterestPercent) +
+                       "pct-";
+    if (terms.PaymentsPerYear == 1) rest += "annual-";
+    rest += FormatYearMonth(terms.StartCalendarYear, terms.StartCalendarMonth);
+    rest += extension;
+    const std::string_view prefix = "quillaro-";
+    // File systems take names of at most 255 bytes; a long amount text gives
+    // way, its leading digits kept (every character of it is ASCII here).
+    const std::size_t room = kMostFileNameBytes - std::min(kMostFileNameBytes, prefix.size() + rest.size());
+    if (amount.size() > room) amount.resize(room);
+    return std::string(prefix) + amount + rest;
 }
 
 }  // namespace quillaro

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,7 +42,9 @@ std::string YearlyTotalsTabSeparated(const std::vector<YearlyCellTexts>& years,
 // "quillaro-150000-10y-7pct-2026-12" with the extension (".csv", ".pdf")
 // appended; "-annual" follows the interest for annual payments. The amount
 // is the typed text without blanks, any character a file name should not
-// hold replaced by "_".
+// hold replaced by "_", and cut so that the name takes at most
+// kMostFileNameBytes.
+inline constexpr std::size_t kMostFileNameBytes = 255;
 std::string SuggestedFileName(const LoanEntry& entry, const LoanTerms& terms, std::string_view extension);
 
 }  // namespace quillaro

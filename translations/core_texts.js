@@ -18,6 +18,8 @@ const kCoreTexts = [
   QT_TRANSLATE_NOOP('CoreTexts', 'Loan amount is not valid.'),
   QT_TRANSLATE_NOOP('CoreTexts', 'Loan length is not valid.'),
   QT_TRANSLATE_NOOP('CoreTexts', 'Annual interest is not valid.'),
+  //: The package's rejection of a start year that is not a whole number from 1 to 9999.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Start year is not valid.'),
   //: Entry label: the amount borrowed. Short: it stands beside its field in the window.
   QT_TRANSLATE_NOOP('CoreTexts', 'Loan amount'),
   //: Entry label: the loan's length in whole years. Short: it stands beside its field in the window.

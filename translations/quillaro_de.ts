@@ -135,6 +135,11 @@
         <extracomment>The chart&apos;s legend: the shade of each payment&apos;s interest part.</extracomment>
         <translation>Zinsen je Rate</translation>
     </message>
+    <message>
+        <source>Start year is not valid.</source>
+        <extracomment>The package&apos;s rejection of a start year that is not a whole number from 1 to 9999.</extracomment>
+        <translation>Startjahr ist ungültig.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -215,6 +220,21 @@
         <source>Print</source>
         <extracomment>The button that prints the report.</extracomment>
         <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The address gives per=%1, but per takes monthly or annually.</source>
+        <extracomment>The page&apos;s address held a payment periodicity it cannot read; %1 is what it held. Keep &quot;per&quot;, &quot;monthly&quot; and &quot;annually&quot; as they are: they are the address&apos;s words.</extracomment>
+        <translation>Die Adresse enthält per=%1, aber per nimmt monthly oder annually.</translation>
+    </message>
+    <message>
+        <source>The address gives start=%1, but start takes a month written YYYY-MM, in the years 1 to 9999.</source>
+        <extracomment>The page&apos;s address held a start month it cannot read; %1 is what it held. Keep &quot;start&quot; and &quot;YYYY-MM&quot; as they are.</extracomment>
+        <translation>Die Adresse enthält start=%1, aber start nimmt einen Monat in der Form YYYY-MM, in den Jahren 1 bis 9999.</translation>
+    </message>
+    <message>
+        <source>The payments from %1 would run past the year 9999; choose an earlier start.</source>
+        <extracomment>A schedule whose last payment would fall after the year 9999; %1 is its first payment&apos;s month, written YYYY-MM.</extracomment>
+        <translation>Die Raten ab %1 reichten über das Jahr 9999 hinaus; wählen Sie einen früheren Beginn.</translation>
     </message>
 </context>
 <context>

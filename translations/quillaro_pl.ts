@@ -135,6 +135,11 @@
         <extracomment>The chart&apos;s legend: the shade of each payment&apos;s interest part.</extracomment>
         <translation>Część odsetkowa raty</translation>
     </message>
+    <message>
+        <source>Start year is not valid.</source>
+        <extracomment>The package&apos;s rejection of a start year that is not a whole number from 1 to 9999.</extracomment>
+        <translation>Rok rozpoczęcia jest nieprawidłowy.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -216,6 +221,21 @@
         <source>Print</source>
         <extracomment>The button that prints the report.</extracomment>
         <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>The address gives per=%1, but per takes monthly or annually.</source>
+        <extracomment>The page&apos;s address held a payment periodicity it cannot read; %1 is what it held. Keep &quot;per&quot;, &quot;monthly&quot; and &quot;annually&quot; as they are: they are the address&apos;s words.</extracomment>
+        <translation>Adres podaje per=%1, a per przyjmuje monthly lub annually.</translation>
+    </message>
+    <message>
+        <source>The address gives start=%1, but start takes a month written YYYY-MM, in the years 1 to 9999.</source>
+        <extracomment>The page&apos;s address held a start month it cannot read; %1 is what it held. Keep &quot;start&quot; and &quot;YYYY-MM&quot; as they are.</extracomment>
+        <translation>Adres podaje start=%1, a start przyjmuje miesiąc zapisany jako YYYY-MM, w latach od 1 do 9999.</translation>
+    </message>
+    <message>
+        <source>The payments from %1 would run past the year 9999; choose an earlier start.</source>
+        <extracomment>A schedule whose last payment would fall after the year 9999; %1 is its first payment&apos;s month, written YYYY-MM.</extracomment>
+        <translation>Płatności od %1 wykroczyłyby poza rok 9999; wybierz wcześniejszy początek.</translation>
     </message>
 </context>
 <context>

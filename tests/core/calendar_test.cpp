@@ -1,11 +1,14 @@
 // The month of a loan's last payment, which both the computation and the
-// command line's range check take from one place.
+// command line's range check take from one place; and the "YYYY-MM" that
+// the command line and the page's address read.
 #include "calendar.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace quillaro {
 namespace {
@@ -50,6 +53,50 @@ const LastPaymentCase kLastPaymentCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Terms, LastPaymentMonthTest, ::testing::ValuesIn(kLastPaymentCases),
                          [](const ::testing::TestParamInfo<LastPaymentCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct YearMonthCase {
+    const char* name;
+    std::string_view text;
+    std::optional<std::pair<std::int64_t, std::int32_t>> month;  // none: malformed
+};
+
+void PrintTo(const YearMonthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadYearMonthTest : public ::testing::TestWithParam<YearMonthCase> {};
+
+TEST_P(ReadYearMonthTest, ReadsOnlyTheWrittenForm) {
+    const auto read = ReadYearMonth(GetParam().text);
+    ASSERT_EQ(read.has_value(), GetParam().month.has_value());
+    if (read) {
+        EXPECT_EQ(std::make_pair(read->Year, read->Month), *GetParam().month);
+    }
+}
+
+const YearMonthCase kYearMonthCases[] = {
+    {"Plain", "2026-12", {{2026, 12}}},
+    {"ShortYearAndMonth", "1-1", {{1, 1}}},
+    // Read as written; the calendar's range is the caller's to check.
+    {"YearZero", "0000-01", {{0, 1}}},
+    {"YearTooLargeToHold", "99999999999999999999-01", {{10000, 1}}},
+    {"MonthThirteen", "2026-13", std::nullopt},
+    {"MonthZero", "2026-00", std::nullopt},
+    {"ThreeMonthDigits", "2026-012", std::nullopt},
+    {"NoMonth", "2026-", std::nullopt},
+    {"NoYear", "-12", std::nullopt},
+    {"NoDash", "202612", std::nullopt},
+    {"Empty", "", std::nullopt},
+    {"SignedYear", "+2026-01", std::nullopt},
+    {"Blank", " 2026-01", std::nullopt},
+    {"FullWidthDigit", "\xef\xbc\x92" "026-01", std::nullopt},
+    {"DayAfter", "2026-01-05", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadYearMonthTest, ::testing::ValuesIn(kYearMonthCases),
+                         [](const ::testing::TestParamInfo<YearMonthCase>& info) {
                              return std::string(info.param.name);
                          });
 

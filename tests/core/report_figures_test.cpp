@@ -13,6 +13,7 @@
 
 #include "computation.hpp"
 #include "loan_terms.hpp"
+#include "report_model.hpp"
 #include "texts.hpp"
 
 namespace quillaro {
@@ -209,6 +210,56 @@ const PagesCase kPagesCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Splits, SplitRowsIntoPagesTest, ::testing::ValuesIn(kPagesCases),
                          [](const ::testing::TestParamInfo<PagesCase>& info) { return std::string(info.param.name); });
+
+// Room of 300 units to the footer, rows and headings 10 high: 29 rows on a
+// fresh page; the first page's tables start at 100, below the chart.
+constexpr ReportRoom kRoom{100, 10, 10, 10, 20, 300};
+
+struct PaginationCase {
+    const char* name;
+    ReportRoom room;
+    int years;
+    int rows;
+    std::vector<std::pair<int, int>> yearlyPages;  // first row, row count
+    std::vector<std::pair<int, int>> rowPages;
+    int rowsFirstPage;
+    double rowsTop;
+    int pageCount;
+};
+
+void PrintTo(const PaginationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PaginateReportTest : public ::testing::TestWithParam<PaginationCase> {};
+
+TEST_P(PaginateReportTest, PutsTheYearsFirstAndTheRowsWhereTheyEnd) {
+    const PaginationCase& c = GetParam();
+    const ReportPagination pages = PaginateReport(c.years, c.rows, c.room);
+    const auto pairs = [](const std::vector<ReportPageRows>& split) {
+        std::vector<std::pair<int, int>> out;
+        for (const ReportPageRows& page : split) out.emplace_back(page.FirstRow, page.RowCount);
+        return out;
+    };
+    EXPECT_EQ(pairs(pages.YearlyPages), c.yearlyPages);
+    EXPECT_EQ(pairs(pages.RowPages), c.rowPages);
+    EXPECT_EQ(pages.RowsFirstPage, c.rowsFirstPage);
+    EXPECT_EQ(pages.RowsTop, c.rowsTop);
+    EXPECT_EQ(pages.PageCount, c.pageCount);
+}
+
+const PaginationCase kPaginationCases[] = {
+    // Without years the rows take the yearly table's place, without a title.
+    {"NoYears", kRoom, 0, 5, {}, {{0, 5}}, 0, 100, 1},
+    // 18 years fit under the title; the rows follow on the same page.
+    {"RowsFollowTheYearsOnThePage", kRoom, 3, 40, {{0, 3}}, {{0, 12}, {12, 28}}, 0, 170, 2},
+    {"RowsStartOnTheYearsLastPage", kRoom, 20, 5, {{0, 18}, {18, 2}}, {{0, 5}}, 1, 50, 2},
+    {"YearsFillTheFirstPage", kRoom, 18, 5, {{0, 18}}, {{0, 0}, {0, 5}}, 0, 320, 2},
+    {"ChartLeavesNoRoomForAYear", ReportRoom{290, 10, 10, 10, 20, 300}, 3, 5, {{0, 0}, {0, 3}}, {{0, 5}}, 1, 60, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, PaginateReportTest, ::testing::ValuesIn(kPaginationCases),
+                         [](const ::testing::TestParamInfo<PaginationCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillaro

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 #include <ostream>
 #include <string>
 
+#include "exact_scientific.hpp"
 #include "reference_data.hpp"
 #include "texts.hpp"
 
@@ -182,6 +184,52 @@ TEST(MoneyText, NonFiniteValues) {
     EXPECT_EQ(FormatMoneyText(-std::numeric_limits<double>::infinity(), formats), "-INF");
     EXPECT_EQ(FormatMoneyText(std::numeric_limits<double>::quiet_NaN(), formats), "NAN");
     EXPECT_EQ(FormatMoneyText(-std::numeric_limits<double>::quiet_NaN(), formats), "NAN");
+}
+
+// The cut as the digits decide it, written again here as the oracle: the
+// 18 significant digits of the exact double (std::to_chars, or the core's
+// own exact conversion where the library lacks it), cut at the
+// cents and rounded half up on the first dropped digit; for magnitudes
+// below 999,999.99, whose texts keep exactly two decimals.
+std::string CentsByTheDigits(double magnitude) {
+    char text[40];
+    ScientificChars(text, text + sizeof text, magnitude, 17);
+    std::string digits(1, text[0]);
+    digits.append(text + 2, text + 19);  // d.ddddddddddddddddde±XX
+    const int exponent = (text[20] == '-' ? -1 : 1) * ((text[21] - '0') * 10 + (text[22] - '0'));
+    const int kept = exponent + 3;  // digits down to the cents
+    std::uint64_t cents = 0;
+    for (int position = 0; position < kept; ++position) cents = cents * 10 + static_cast<std::uint64_t>(digits[position] - '0');
+    if (kept >= 0 && digits[static_cast<std::size_t>(kept)] >= '5') ++cents;
+    std::string integer = std::to_string(cents / 100);
+    for (int at = static_cast<int>(integer.size()) - 3; at > 0; at -= 3) integer.insert(static_cast<std::size_t>(at), ",");
+    const unsigned decimals = static_cast<unsigned>(cents % 100);
+    return integer + "." + static_cast<char>('0' + decimals / 10) + static_cast<char>('0' + decimals % 10);
+}
+
+// The usual amounts take a shorter way to their cents than the digits; both
+// must give the same text, above all next to a half cent.
+TEST(MoneyText, CentsAgreeWithTheDigitsOverWholeRangeAndNextToHalfCents) {
+    const LocaleFormats plain;  // no symbol, "," and "."
+    std::mt19937_64 random(20261216);
+    std::vector<double> magnitudes;
+    std::uniform_int_distribution<int> binaryExponent(-13, 19);
+    std::uniform_int_distribution<std::uint64_t> fraction(0, (std::uint64_t{1} << 52) - 1);
+    for (int sample = 0; sample < 200000; ++sample)
+        magnitudes.push_back(std::ldexp(1 + std::ldexp(static_cast<double>(fraction(random)), -52), binaryExponent(random)));
+    std::uniform_int_distribution<std::uint64_t> cents(0, 99999998);
+    for (int sample = 0; sample < 100000; ++sample) {
+        double near = static_cast<double>(2 * cents(random) + 1) / 200;  // the double nearest a half cent
+        for (int step = 0; step < 3; ++step) near = std::nextafter(near, 0.0);
+        for (int step = 0; step < 7; ++step, near = std::nextafter(near, 1e9)) magnitudes.push_back(near);
+    }
+    int compared = 0;
+    for (const double magnitude : magnitudes) {
+        if (magnitude >= 999999.99) continue;
+        ASSERT_EQ(FormatMoneyText(magnitude, plain), CentsByTheDigits(magnitude)) << std::hexfloat << magnitude;
+        ++compared;
+    }
+    EXPECT_GT(compared, 800000);
 }
 
 }  // namespace

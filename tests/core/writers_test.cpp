@@ -122,5 +122,18 @@ TEST(SuggestedFileName, ReplacesWhatAFileNameShouldNotHold) {
     EXPECT_EQ(SuggestedFileName(entry, terms, ".csv"), "quillaro-1_5_0__-10y-7pct-2024-01.csv");
 }
 
+// File systems refuse names over 255 bytes; the amount gives way, the entry's
+// other parts stay whole.
+TEST(SuggestedFileName, KeepsWithin255BytesByCuttingTheAmount) {
+    LoanEntry entry{"150000", "10", "7", 0, 0, "2024"};
+    const LoanTerms terms = TermsOf(entry);
+    const std::string rest = "-10y-7pct-2024-01.csv";
+    const std::size_t room = 255 - std::string("quillaro-").size() - rest.size();
+    entry.AmountText = std::string(room, '1');
+    EXPECT_EQ(SuggestedFileName(entry, terms, ".csv"), "quillaro-" + std::string(room, '1') + rest) << "exactly 255";
+    entry.AmountText = std::string(300, '1');
+    EXPECT_EQ(SuggestedFileName(entry, terms, ".csv"), "quillaro-" + std::string(room, '1') + rest);
+}
+
 }  // namespace
 }  // namespace quillaro

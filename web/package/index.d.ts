@@ -1,4 +1,9 @@
-/** The six raw inputs of one calculation, as a person types and picks them. */
+/**
+ * The six raw inputs of one calculation, as a person types and picks them.
+ * A text may hold any character (one the core cannot read is a rejected
+ * field); a text longer than 16 MiB of UTF-8 throws a RangeError naming it,
+ * and a value of the wrong type a TypeError, before the core is asked.
+ */
 export interface LoanEntry {
   /** The loan amount as typed, with the regional decimal mark: "150000", "1.5e5", "150000,00". */
   amount: string;
@@ -10,7 +15,7 @@ export interface LoanEntry {
   periodicity?: 'monthly' | 'annually';
   /** The month of the first payment, 1 to 12. */
   startMonth: number;
-  /** Its year, 1 to 9999. */
+  /** Its year, 1 to 9999; any other number or text is a rejected `startYear`. */
   startYear: number | string;
 }
 
@@ -187,8 +192,8 @@ export interface Schedule {
 export interface Rejected {
   ok: false;
   reason: 'rejected';
-  field: 'amount' | 'length' | 'interest';
-  /** "Loan amount is not valid.", "Loan length is not valid." or "Annual interest is not valid." */
+  field: 'amount' | 'length' | 'interest' | 'startYear';
+  /** "Loan amount is not valid.", "Loan length is not valid.", "Annual interest is not valid." or "Start year is not valid." */
   message: string;
 }
 
@@ -219,6 +224,10 @@ export interface Quillaro {
   labels(): Labels;
   /** The money text of a double, as the schedule writes every amount. */
   formatMoney(value: number, formats: RegionalFormats): string;
+  /** A month written "YYYY-MM" in the years 1 to 9999 ("2026-01", "1-1"), as quillaro-schedule --start reads it; null for any other text. */
+  readMonth(text: string): { year: number; month: number } | null;
+  /** The month written as quillaro-schedule and readMonth() write it: "2026-01". Throws a TypeError outside the years 1 to 9999 or the months 1 to 12. */
+  monthText(year: number, month: number): string;
 }
 
 export interface LoadOptions {
@@ -226,6 +235,7 @@ export interface LoadOptions {
   wasm?: string | URL | ArrayBuffer | ArrayBufferView | WebAssembly.Module;
 }
 
+/** Rejects with a TypeError for options of the wrong type, and with an Error when the wasm is not the Quillaro core. */
 export function loadQuillaro(options?: LoadOptions): Promise<Quillaro>;
 
 /**

@@ -207,16 +207,43 @@ export function regionalLocales() {
   return regionalTable().locales.map((record) => record.tag);
 }
 
-function checkText(value, name) {
+// A text for the core. An entry's text may hold anything, a NUL too: the
+// core rejects what it cannot read as that field. A text longer than the
+// core reads is refused here, before anything reaches the core (its exact
+// length in UTF-8 is checked once encoded).
+function checkText(value, name, { entry = false } = {}) {
   if (typeof value !== 'string') throw new TypeError(`${name} must be a string`);
-  if (value.includes('\0')) throw new TypeError(`${name} must not hold a NUL character`);
+  if (!entry && value.includes('\0')) throw new TypeError(`${name} must not hold a NUL character`);
+  if (value.length > layout.texts.mostBytes) throw tooLong(name);
   return value;
 }
 
+function tooLong(name) {
+  return new RangeError(`${name} is longer than the core reads (${layout.texts.mostBytes} bytes of UTF-8)`);
+}
+
+// The C library's flags are small integers; a number that a 32-bit word
+// cannot hold is refused rather than cut.
 function checkFlag(value, name) {
-  if (!Number.isInteger(value)) throw new TypeError(`${name} must be an integer`);
+  if (!Number.isInteger(value) || value < -(2 ** 31) || value >= 2 ** 31)
+    throw new TypeError(`${name} must be a whole number that fits in 32 bits`);
   return value;
 }
+
+// What the requests that take no entry give in its place.
+const kNoEntry = Symbol('no entry');
+
+// The names of a request's texts, in its order, for the messages.
+const kTextNames = [
+  'amount',
+  'length',
+  'interest',
+  'startYear',
+  'decimalMark',
+  'groupSeparator',
+  'currencySymbol',
+  ...Array.from({ length: 12 }, (_, index) => `monthAbbreviations[${index}]`),
+];
 
 function formatsTexts(formats) {
   if (typeof formats !== 'object' || formats === null) throw new TypeError('formats must be an object');
@@ -247,13 +274,16 @@ function entryWords(entry) {
   const startMonth = entry.startMonth;
   if (!Number.isInteger(startMonth) || startMonth < 1 || startMonth > 12)
     throw new TypeError('startMonth must be a whole number from 1 to 12');
+  // A year given as a number goes to the core as its text, which rejects
+  // one that is not a whole number from 1 to 9999 as it rejects a text.
   const startYear = typeof entry.startYear === 'number' ? String(entry.startYear) : entry.startYear;
+  if (typeof startYear !== 'string') throw new TypeError('startYear must be a number or a string');
   return {
     texts: [
-      checkText(entry.amount, 'amount'),
-      checkText(entry.length, 'length'),
-      checkText(entry.interest, 'interest'),
-      checkText(startYear, 'startYear'),
+      checkText(entry.amount, 'amount', { entry: true }),
+      checkText(entry.length, 'length', { entry: true }),
+      checkText(entry.interest, 'interest', { entry: true }),
+      checkText(startYear, 'startYear', { entry: true }),
     ],
     periodIndex,
     startMonthIndex: startMonth - 1,
@@ -317,21 +347,34 @@ class Core {
     module._quillaro_start();
     readLayout(module);
     this.#request = module._malloc(layout.words.count * 4);
+    if (this.#request === 0) throw new Error('the core has no memory for a request');
   }
 
   // Writes the request and runs it: the status, the doubles and the texts.
-  run(operation, entry, formats, value = 0) {
-    const words = entry ? entryWords(entry) : { texts: ['', '', '', ''], periodIndex: 0, startMonthIndex: 0 };
+  // Requests without an entry may give a value (a money text's amount, a
+  // month's year), a text in the entry's first place and a month index.
+  run(operation, entry, formats, { value = 0, text = '', monthIndex = 0 } = {}) {
+    const words =
+      entry === kNoEntry ? { texts: [text, '', '', ''], periodIndex: 0, startMonthIndex: monthIndex } : entryWords(entry);
     const { words: at } = layout;
     const texts = [...words.texts, ...formatsTexts(formats)];
     if (texts.length !== layout.texts.count) throw new Error('the core expects another number of texts');
     const flags = formatsFlags(formats);
-    const encoded = texts.map((text) => this.#encoder.encode(text));
+    const encoded = texts.map((text, index) => {
+      const bytes = this.#encoder.encode(text);
+      if (bytes.length > layout.texts.mostBytes) throw tooLong(kTextNames[index]);
+      return bytes;
+    });
     const total = encoded.reduce((sum, bytes) => sum + bytes.length, 0);
     if (total + 1 > this.#scratchSize) {
+      // The old room stays until the new one is there: a refused request
+      // leaves the instance as it was.
+      const size = Math.max(1024, total + 1);
+      const scratch = this.#module._malloc(size);
+      if (scratch === 0) throw new RangeError(`the request's texts (${total} bytes) do not fit in the core's memory`);
       if (this.#scratch) this.#module._free(this.#scratch);
-      this.#scratchSize = Math.max(1024, total + 1);
-      this.#scratch = this.#module._malloc(this.#scratchSize);
+      this.#scratch = scratch;
+      this.#scratchSize = size;
     }
     const heap32 = this.#module.HEAP32;
     const base = this.#request >> 2;
@@ -357,10 +400,10 @@ class Core {
     const numbersAt = module._quillaro_result_numbers() >> 3;
     const numbers = module.HEAPF64.slice(numbersAt, numbersAt + module._quillaro_result_number_count());
     const textAt = module._quillaro_result_text();
-    const text = this.#decoder.decode(module.HEAPU8.subarray(textAt, textAt + module._quillaro_result_text_size()));
+    const whole = this.#decoder.decode(module.HEAPU8.subarray(textAt, textAt + module._quillaro_result_text_size()));
     const endsAt = module._quillaro_result_text_ends() >> 2;
     const ends = module.HEAPU32.slice(endsAt, endsAt + module._quillaro_result_text_count());
-    return { status, numbers, texts: new Texts(text, ends) };
+    return { status, numbers, texts: new Texts(whole, ends) };
   }
 }
 
@@ -489,6 +532,7 @@ function axisFrom(numbers, texts, cursor) {
 class Quillaro {
   #core;
   #labels = null;
+  #neutral = null;
 
   constructor(core) {
     this.#core = core;
@@ -497,7 +541,7 @@ class Quillaro {
   // The core's labels are the same for every answer: asked for once.
   #englishLabels() {
     if (this.#labels === null) {
-      const { texts } = this.#core.run(layout.operations.labels, null, regionalFormats('und'));
+      const { texts } = this.#core.run(layout.operations.labels, kNoEntry, this.#plainFormats());
       const { counts } = layout;
       let at = 0;
       const take = (count) => texts.slice(at, (at += count));
@@ -578,6 +622,12 @@ class Quillaro {
     };
   }
 
+  // Formats for the requests whose answer has no regional text.
+  #plainFormats() {
+    this.#neutral ??= regionalFormats('und');
+    return this.#neutral;
+  }
+
   labels() {
     const labels = this.#englishLabels();
     return Object.fromEntries(Object.entries(labels).map(([name, texts]) => [name, [...texts]]));
@@ -592,12 +642,34 @@ class Quillaro {
 
   formatMoney(value, formats) {
     if (typeof value !== 'number') throw new TypeError('value must be a number');
-    return this.#core.run(layout.operations.moneyText, null, formats, value).texts.at(0);
+    return this.#core.run(layout.operations.moneyText, kNoEntry, formats, { value }).texts.at(0);
+  }
+
+  /** A month written "YYYY-MM" (the years 1 to 9999), as the command line reads it; null for anything else. */
+  readMonth(text) {
+    checkText(text, 'text');
+    const answer = this.#core.run(layout.operations.readMonth, kNoEntry, this.#plainFormats(), { text });
+    if (answer.status !== layout.statuses.done) return null;
+    return month(answer.numbers, 0);
+  }
+
+  /** The month as the command line and readMonth write it: "2026-01". */
+  monthText(year, monthNumber) {
+    if (!Number.isInteger(year) || year < 1 || year > 9999) throw new TypeError('year must be a whole number from 1 to 9999');
+    if (!Number.isInteger(monthNumber) || monthNumber < 1 || monthNumber > 12)
+      throw new TypeError('month must be a whole number from 1 to 12');
+    const answer = this.#core.run(layout.operations.monthText, kNoEntry, this.#plainFormats(), {
+      value: year,
+      monthIndex: monthNumber - 1,
+    });
+    return answer.texts.at(0);
   }
 }
 
 async function wasmBytes(source) {
   if (source instanceof WebAssembly.Module || source instanceof ArrayBuffer || ArrayBuffer.isView(source)) return source;
+  if (source !== undefined && source !== null && typeof source !== 'string' && !(source instanceof URL))
+    throw new TypeError('wasm must be a URL, a path, the bytes or a WebAssembly.Module');
   const url = source ?? new URL(kWasmFile, import.meta.url);
   const isNode = typeof process === 'object' && typeof process.versions?.node === 'string';
   if (isNode && (url instanceof URL ? url.protocol === 'file:' : !/^[a-z]+:/i.test(url))) {
@@ -609,18 +681,24 @@ async function wasmBytes(source) {
   return response.arrayBuffer();
 }
 
+function notTheCore(cause) {
+  return new Error(`the wasm given is not the Quillaro core: ${cause?.message ?? cause}`, { cause });
+}
+
 /**
  * Loads the core. By default its .wasm comes from beside this module; give
  * `wasm` (a URL, the bytes or a compiled WebAssembly.Module) to load it
- * from elsewhere.
+ * from elsewhere. Rejects, and never hangs, when that is not the core.
  */
 export async function loadQuillaro(options = {}) {
+  if (typeof options !== 'object' || options === null) throw new TypeError('options must be an object');
   const source = await wasmBytes(options.wasm);
-  // Emscripten's loader waits for done(); a failure to instantiate would
+  // Emscripten's loader waits for done(); a failure to instantiate, or a
+  // module that is not the core (done() then throws in the loader), would
   // leave it waiting, so it ends the race instead.
   let failed;
   const failure = new Promise((_, reject) => {
-    failed = reject;
+    failed = (cause) => reject(notTheCore(cause));
   });
   const module = await Promise.race([
     createQuillaroCore({
@@ -629,11 +707,21 @@ export async function loadQuillaro(options = {}) {
           source instanceof WebAssembly.Module
             ? WebAssembly.instantiate(source, imports).then((instance) => ({ instance, module: source }))
             : WebAssembly.instantiate(source, imports);
-        instantiated.then(({ instance, module: compiled }) => done(instance, compiled), failed);
+        instantiated.then(({ instance, module: compiled }) => {
+          try {
+            done(instance, compiled);
+          } catch (cause) {
+            failed(cause);
+          }
+        }, failed);
         return {};
       },
     }),
     failure,
   ]);
-  return new Quillaro(new Core(module));
+  try {
+    return new Quillaro(new Core(module));
+  } catch (cause) {
+    throw notTheCore(cause);
+  }
 }

@@ -2,6 +2,8 @@
 // its texts. Every number and text shown comes from the core; nothing here
 // formats a value, and nothing from the address is ever parsed as markup.
 import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
+import { kCatalogues, kPublisherAddress } from './catalogues.js';
+import { kPageTexts } from './page_texts.js';
 
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
@@ -325,7 +327,7 @@ function addressOf(entry) {
   parameters.set('years', entry.length);
   parameters.set('rate', entry.interest);
   parameters.set('per', entry.periodicity);
-  parameters.set('start', `${String(entry.startYear).padStart(4, '0')}-${String(entry.startMonth).padStart(2, '0')}`);
+  parameters.set('start', quillaro.monthText(Number(entry.startYear), entry.startMonth));
   if (region.value) parameters.set('region', region.value);
   return `?${parameters}`;
 }
@@ -340,6 +342,8 @@ function calculate({ remember }) {
     const answer = quillaro.calculate(entry, formats);
     if (!answer.ok) {
       if (answer.reason === 'rejected') reject(answer.field, coreText(answer.message));
+      else if (answer.reason === 'out-of-calendar')
+        showMessage(arg(translate(kPageTexts.pastLastYear), quillaro.monthText(Number(entry.startYear), entry.startMonth)));
       else showMessage(programError());
       return;
     }
@@ -394,49 +398,57 @@ function fillSelections(today) {
   startMonth.selectedIndex = today.getMonth();
 }
 
-// "YYYY-MM", month 01 to 12; the year is offered if the list lacks it.
-function applyStart(text) {
-  const match = /^(\d{1,4})-(\d{2})$/.exec(text);
-  if (!match) return false;
-  const year = Number(match[1]);
-  const month = Number(match[2]);
-  if (year < 1 || month < 1 || month > 12) return false;
-  if (![...startYear.options].some((option) => option.value === String(year))) {
-    const later = [...startYear.options].find((option) => Number(option.value) > year) ?? null;
-    startYear.add(new Option(String(year), String(year)), later);
+// The month read from the address; its year is offered if the list lacks it.
+function applyStart(start) {
+  const year = String(start.year);
+  if (![...startYear.options].some((option) => option.value === year)) {
+    const later = [...startYear.options].find((option) => Number(option.value) > start.year) ?? null;
+    startYear.add(new Option(year, year), later);
   }
-  startYear.value = String(year);
-  startMonth.selectedIndex = month - 1;
-  return true;
+  startYear.value = year;
+  startMonth.selectedIndex = start.month - 1;
 }
 
 // Puts the address's entry into the form, as if typed, and calculates; an
-// address without an entry shows the page as it first opens.
+// address without an entry shows the page as it first opens. A parameter
+// that the page cannot read is named in the message, and nothing shown
+// changes.
 function followAddress({ remember }) {
   const parameters = new URLSearchParams(window.location.search);
-  resetEntry();
-  const chosenRegion = parameters.get('region');
-  region.value = chosenRegion && [...region.options].some((option) => option.value === chosenRegion) ? chosenRegion : '';
-  showCurrency();
   if (!kEntryParameters.some((name) => parameters.has(name))) {
+    resetEntry();
+    followRegion(parameters);
     clearRejection();
     clearSchedule();
     return false;
   }
+  const per = parameters.get('per') ?? 'monthly';
+  if (![...periodicity.options].some((option) => option.value === per)) {
+    showMessage(arg(translate(kPageTexts.addressPeriodicity), per));
+    return true;
+  }
+  const startText = parameters.get('start');
+  const start = startText === null ? null : quillaro.readMonth(startText);
+  if (startText !== null && start === null) {
+    showMessage(arg(translate(kPageTexts.addressStart), startText));
+    return true;
+  }
+  resetEntry();
+  followRegion(parameters);
   if (parameters.has('amount')) fields.amount.value = parameters.get('amount');
   if (parameters.has('years')) fields.length.value = parameters.get('years');
   if (parameters.has('rate')) fields.interest.value = parameters.get('rate');
-  const per = parameters.get('per') ?? 'monthly';
-  const startOk = !parameters.has('start') || applyStart(parameters.get('start'));
-  if (!['monthly', 'annually'].includes(per) || !startOk) {
-    clearSchedule();
-    showMessage(programError());
-    return true;
-  }
+  if (start !== null) applyStart(start);
   periodicity.value = per;
   clearSchedule();
   calculate({ remember });
   return true;
+}
+
+function followRegion(parameters) {
+  const chosenRegion = parameters.get('region');
+  region.value = chosenRegion && [...region.options].some((option) => option.value === chosenRegion) ? chosenRegion : '';
+  showCurrency();
 }
 
 // The classic form of this page (quillaro-page-classic.js, for file://)

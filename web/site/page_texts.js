@@ -58,4 +58,10 @@ const kPageTexts = Object.freeze({
   saveCsv: QT_TRANSLATE_NOOP('WebPage', 'Save CSV'),
   //: The button that prints the report.
   print: QT_TRANSLATE_NOOP('WebPage', 'Print'),
+  //: The page's address held a payment periodicity it cannot read; %1 is what it held. Keep "per", "monthly" and "annually" as they are: they are the address's words.
+  addressPeriodicity: QT_TRANSLATE_NOOP('WebPage', 'The address gives per=%1, but per takes monthly or annually.'),
+  //: The page's address held a start month it cannot read; %1 is what it held. Keep "start" and "YYYY-MM" as they are.
+  addressStart: QT_TRANSLATE_NOOP('WebPage', 'The address gives start=%1, but start takes a month written YYYY-MM, in the years 1 to 9999.'),
+  //: A schedule whose last payment would fall after the year 9999; %1 is its first payment's month, written YYYY-MM.
+  pastLastYear: QT_TRANSLATE_NOOP('WebPage', 'The payments from %1 would run past the year 9999; choose an earlier start.'),
 });

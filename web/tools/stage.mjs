@@ -1,19 +1,20 @@
 // Stages the npm package and the page from their sources and the built
-// module. The page gets one module file: the core's loader, the package and
-// the page's own code joined, so that it loads three files and the wasm.
-// Beside it goes the same code as one classic script with the wasm inside
-// (quillaro-page-classic.js), for the page opened from the file system,
-// where Chromium runs no module and fetches no .wasm.
+// module. esbuild bundles the page from page.js: the core's loader, the
+// package and the page's own code in one module file, so that it loads three
+// files and the wasm. Beside it goes the same bundle as one classic script
+// with the wasm inside (quillaro-page-classic.js), for the page opened from
+// the file system, where Chromium runs no module and fetches no .wasm.
 //
 // The table of the C library's regional formats (quillaro-regional-formats)
 // becomes regional-formats.js, which index.js imports: each distinct list of
 // month names kept once.
 //
 // The page speaks the window's languages: the catalogues of translations/
-// become kCatalogues in the page, each language's translations of the
-// core's texts and of the page's own (page_texts.js), so that the page
-// and the window say the same words. The publisher's address is the one
-// HOMEPAGE_URL declares for the desktop.
+// become the module catalogues.js that page.js imports, each language's
+// translations of the core's texts and of the page's own (page_texts.js), so
+// that the page and the window say the same words. The publisher's address
+// is the one HOMEPAGE_URL declares for the desktop. page_texts.js stays a
+// plain script, which Qt's lupdate reads; the bundle gives it its export.
 //
 //   node stage.mjs --module quillaro-core.mjs --regional-formats TABLE.tsv
 //                  --translations DIR --homepage URL
@@ -23,6 +24,7 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { Script, runInNewContext } from 'node:vm';
 
+import { build } from 'esbuild';
 import { XMLParser } from 'fast-xml-parser';
 
 const { values: options } = parseArgs({
@@ -41,39 +43,12 @@ const { values: options } = parseArgs({
 const moduleFile = options.module;
 const wasmFile = moduleFile.replace(/\.mjs$/, '.wasm');
 
-// Lines that import a sibling file, which the joined module already holds.
-const kSiblingImport = /^import\s[^;]*\sfrom\s+'\.\/[^']+';\n/gm;
-
-function join(parts) {
-  return parts.map(({ name, text }) => `// ${name}\n${text.replace(kSiblingImport, '')}`).join('\n');
-}
-
-// The joined module as a classic script: in a function of its own, strict as
-// a module is, with the script's own address for import.meta.url, no
-// exports, and the wasm as base64 in the one name that the page looks for.
-// It must parse as a classic script, or the build fails here rather than in
-// a browser.
-function classicScript(joined, wasm) {
-  const body = joined.replaceAll('import.meta.url', 'scriptUrl').replace(/^export (?=(?:async )?function )/gm, '');
-  const script = `// Quillaro's page as a classic script, the wasm inside: for file://.
-(() => {
-'use strict';
-const scriptUrl = document.currentScript?.src ?? document.baseURI;
-const quillaroEmbeddedWasm = '${wasm.toString('base64')}';
-${body}
-})();
-`;
-  new Script(script, { filename: 'quillaro-page-classic.js' });
-  if (/\bimport\.meta\b|^export\s/m.test(body)) throw new Error('the classic script still holds module syntax');
-  return script;
-}
-
 // The separators of the compact table; the build fails if a text holds one.
 const kFieldSeparator = '|';
 const kLineSeparator = '\n';
 const kFlagSeparator = ',';
 
-// regional-formats.js without its export line, for the joined page too.
+// The declarations of regional-formats.js, which the package imports.
 async function regionalFormatsDeclarations() {
   const lines = (await readFile(options['regional-formats'], 'utf8')).split('\n').filter((line) => line.length > 0);
   const monthLists = [];
@@ -174,25 +149,76 @@ async function stagePackage(regionalDeclarations) {
   );
 }
 
-async function stageSite(regionalDeclarations) {
+// Where page.js's imports are: the staged package's index.js (the loader and
+// the regional formats beside it), the generated catalogues, and the page's
+// texts with the export that lupdate could not read.
+function pageSources(catalogues) {
+  return {
+    name: 'quillaro-page-sources',
+    setup(bundler) {
+      bundler.onResolve({ filter: /^\.\/index\.js$/ }, (args) =>
+        path.basename(args.importer) === 'page.js' ? { path: path.resolve(options.package, 'index.js') } : undefined,
+      );
+      bundler.onResolve({ filter: /^\.\/catalogues\.js$/ }, () => ({ path: 'catalogues.js', namespace: 'generated' }));
+      bundler.onLoad({ filter: /.*/, namespace: 'generated' }, () => ({
+        contents: `${catalogues}\nexport { kCatalogues, kPublisherAddress };\n`,
+        loader: 'js',
+      }));
+      bundler.onLoad({ filter: /[\\/]page_texts\.js$/ }, async (args) => ({
+        contents: `${await readFile(args.path, 'utf8')}\nexport { kPageTexts };\n`,
+        loader: 'js',
+      }));
+    },
+  };
+}
+
+// The bundle's options for both forms; node:* stays outside: only the
+// package's reading of a file in Node imports it, never in a browser.
+function bundleOptions(catalogues) {
+  return {
+    entryPoints: [path.join(options['site-sources'], 'page.js')],
+    bundle: true,
+    platform: 'browser',
+    target: 'es2022',
+    external: ['node:*'],
+    plugins: [pageSources(catalogues)],
+    write: false,
+    minify: true,
+    logLevel: 'warning',
+  };
+}
+
+// The classic form: an immediately run function, with the script's own
+// address for import.meta.url and the wasm as base64 in the one name that
+// the page looks for. It must parse as a classic script, or the build fails
+// here rather than in a browser.
+async function classicScript(catalogues, wasm) {
+  const result = await build({
+    ...bundleOptions(catalogues),
+    format: 'iife',
+    define: { 'import.meta.url': 'scriptUrl' },
+    banner: {
+      js: `// Quillaro's page as a classic script, the wasm inside: for file://.
+const scriptUrl = document.currentScript?.src ?? document.baseURI;
+const quillaroEmbeddedWasm = '${wasm.toString('base64')}';`,
+    },
+  });
+  const script = result.outputFiles[0].text;
+  new Script(script, { filename: 'quillaro-page-classic.js' });
+  if (/\bimport\.meta\b/.test(script)) throw new Error('the classic script still holds import.meta');
+  return script;
+}
+
+async function stageSite() {
   const target = options.site;
   await mkdir(target, { recursive: true });
   const sources = options['site-sources'];
-  const loader = (await readFile(moduleFile, 'utf8')).replace(/^export default createQuillaroCore;\s*$/m, '');
-  const library = await readFile(path.join(options['package-sources'], 'index.js'), 'utf8');
-  const page = await readFile(path.join(sources, 'page.js'), 'utf8');
   const pageTexts = await readFile(path.join(sources, 'page_texts.js'), 'utf8');
   if (!/^https?:\/\/[^/"'<>\s]+$/.test(options.homepage ?? '')) throw new Error(`not a publisher's address: ${options.homepage}`);
-  const joined = join([
-    { name: 'quillaro-core.mjs (Emscripten)', text: loader },
-    { name: 'regional-formats.js (generated)', text: regionalDeclarations },
-    { name: 'quillaro (the package)', text: library },
-    { name: 'the catalogues (generated)', text: await catalogueDeclarations(pageTexts) },
-    { name: 'the page\'s texts', text: pageTexts },
-    { name: 'the page', text: page },
-  ]);
-  await writeFile(path.join(target, 'quillaro-page.js'), joined);
-  await writeFile(path.join(target, 'quillaro-page-classic.js'), classicScript(joined, await readFile(wasmFile)));
+  const catalogues = await catalogueDeclarations(pageTexts);
+  const module = await build({ ...bundleOptions(catalogues), format: 'esm' });
+  await writeFile(path.join(target, 'quillaro-page.js'), module.outputFiles[0].contents);
+  await writeFile(path.join(target, 'quillaro-page-classic.js'), await classicScript(catalogues, await readFile(wasmFile)));
   for (const name of await readdir(sources)) {
     if (name !== 'page.js' && name !== 'page_texts.js') await copyFile(path.join(sources, name), path.join(target, name));
   }
@@ -201,4 +227,4 @@ async function stageSite(regionalDeclarations) {
 
 const regionalDeclarations = await regionalFormatsDeclarations();
 await stagePackage(regionalDeclarations);
-await stageSite(regionalDeclarations);
+await stageSite();

@@ -33,7 +33,16 @@
 namespace quillaro::web {
 namespace {
 
-enum class Operation : std::int32_t { Validate = 0, Calculate = 1, Csv = 2, ReportFigures = 3, MoneyText = 4, Labels = 5 };
+enum class Operation : std::int32_t {
+    Validate = 0,
+    Calculate = 1,
+    Csv = 2,
+    ReportFigures = 3,
+    MoneyText = 4,
+    Labels = 5,
+    ReadMonth = 6,  // the "YYYY-MM" in the month text: its year and month, or Rejected
+    MonthText = 7   // the year in the value's double, the month in the start month's word: "YYYY-MM"
+};
 
 enum class Status : std::int32_t {
     Done = 0,
@@ -54,12 +63,13 @@ enum Word : int {
     kNegativeSymbolPrecedes,
     kNegativeSeparatedBySpace,
     kNegativeSignPosition,
-    kMoneyValueLow,  // the double of a money text, as two words
+    kMoneyValueLow,  // the double of a money text (or a month's year), as two words
     kMoneyValueHigh,
     kFirstText
 };
 enum Text : int {
     kAmountText,
+    kMonthText = kAmountText,  // ReadMonth's text; it takes no entry
     kLengthText,
     kInterestText,
     kStartYearText,
@@ -69,6 +79,14 @@ enum Text : int {
     kFirstMonthName,
     kTextCount = kFirstMonthName + 12
 };
+
+// The longest text of a request, in bytes of UTF-8: far beyond any entry
+// (an amount of a million digits), far within the module's memory even
+// with every text that long.
+constexpr int kMostTextBytes = 1 << 24;
+
+// A rejected field beyond the core's three: the entry's start year.
+constexpr int kStartYearField = static_cast<int>(LoanField::Interest) + 1;
 
 // How many doubles each part of an answer takes.
 constexpr int kTermsNumbers = 6;         // amount, years, rate, payments a year, start month and year
@@ -94,7 +112,9 @@ std::string LayoutJson() {
     member("csv", static_cast<int>(Operation::Csv));
     member("reportFigures", static_cast<int>(Operation::ReportFigures));
     member("moneyText", static_cast<int>(Operation::MoneyText));
-    member("labels", static_cast<int>(Operation::Labels), true);
+    member("labels", static_cast<int>(Operation::Labels));
+    member("readMonth", static_cast<int>(Operation::ReadMonth));
+    member("monthText", static_cast<int>(Operation::MonthText), true);
     json += "},\"statuses\":{";
     member("done", static_cast<int>(Status::Done));
     member("rejected", static_cast<int>(Status::Rejected));
@@ -105,7 +125,8 @@ std::string LayoutJson() {
     json += "},\"fields\":{";
     member("amount", static_cast<int>(LoanField::Amount));
     member("length", static_cast<int>(LoanField::Length));
-    member("interest", static_cast<int>(LoanField::Interest), true);
+    member("interest", static_cast<int>(LoanField::Interest));
+    member("startYear", kStartYearField, true);
     json += "},\"words\":{";
     member("operation", kOperation);
     member("periodIndex", kPeriodIndex);
@@ -115,7 +136,8 @@ std::string LayoutJson() {
     member("firstText", kFirstText);
     member("count", kFirstText + 2 * kTextCount, true);
     json += "},\"texts\":{";
-    member("count", kTextCount, true);
+    member("count", kTextCount);
+    member("mostBytes", kMostTextBytes, true);
     json += "},\"counts\":{";
     member("terms", kTermsNumbers);
     member("scheduleHead", kScheduleHeadNumbers);
@@ -168,6 +190,12 @@ std::string TextAt(const std::int32_t* request, int text) {
     const std::int32_t* pair = request + kFirstText + 2 * text;
     return std::string(reinterpret_cast<const char*>(static_cast<std::uintptr_t>(pair[0])),
                        static_cast<std::size_t>(pair[1]));
+}
+
+double ValueFrom(const std::int32_t* request) {
+    const auto bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueLow])) |
+                      static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueHigh])) << 32;
+    return BitCast<double>(bits);
 }
 
 LocaleFormats FormatsFrom(const std::int32_t* request) {
@@ -290,6 +318,14 @@ void AddTerms(Result& result, const LoanTerms& terms) {
          static_cast<double>(terms.StartCalendarMonth), static_cast<double>(terms.StartCalendarYear)});
 }
 
+// The start year is a text of the package's entry, checked after the fields
+// that the core rejects itself, in the entry's order.
+void RejectStartYear(Result& result) {
+    result.Outcome = Status::Rejected;
+    result.Numbers.push_back(kStartYearField);
+    result.Add(kStartYearRejection);
+}
+
 // Kept out of quillaro_run: that function catches, so Emscripten routes each
 // call in it that could throw through JavaScript; inlined there, every text
 // of every row would take that way.
@@ -297,13 +333,31 @@ void AddTerms(Result& result, const LoanTerms& terms) {
     const auto operation = static_cast<Operation>(request[kOperation]);
     LocaleFormats formats = FormatsFrom(request);
     if (operation == Operation::MoneyText) {
-        const auto bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueLow])) |
-                          static_cast<std::uint64_t>(static_cast<std::uint32_t>(request[kMoneyValueHigh])) << 32;
-        result.Add(FormatMoneyText(BitCast<double>(bits), formats));
+        result.Add(FormatMoneyText(ValueFrom(request), formats));
         return;
     }
     if (operation == Operation::Labels) {
         AddLabels(result);
+        return;
+    }
+    if (operation == Operation::ReadMonth) {
+        const auto month = ReadYearMonth(TextAt(request, kMonthText));
+        if (!month || month->Year < kFirstYear || month->Year > kLastYear) {
+            result.Outcome = Status::Rejected;
+            return;
+        }
+        result.Numbers.insert(result.Numbers.end(), {static_cast<double>(month->Year), static_cast<double>(month->Month)});
+        return;
+    }
+    if (operation == Operation::MonthText) {
+        const double year = ValueFrom(request);
+        const int month = request[kStartMonthIndex] + 1;
+        if (!(year >= kFirstYear && year <= kLastYear) || year != static_cast<int>(year) || month < 1 ||
+            month > kMonthsPerYear) {
+            result.Outcome = Status::MalformedRequest;
+            return;
+        }
+        result.Add(FormatYearMonth(static_cast<int>(year), month));
         return;
     }
     if (operation != Operation::Validate && operation != Operation::Calculate && operation != Operation::Csv &&
@@ -313,6 +367,8 @@ void AddTerms(Result& result, const LoanTerms& terms) {
     }
 
     const LoanEntry entry = EntryFrom(request);
+    // A start year that is no number escapes as a ConversionFailure, which
+    // quillaro_run turns into the start year's rejection.
     const auto validated = ValidateLoanEntry(entry, formats.DecimalMark);
     if (const auto* failure = std::get_if<ValidationFailure>(&validated)) {
         result.Outcome = Status::Rejected;
@@ -321,6 +377,10 @@ void AddTerms(Result& result, const LoanTerms& terms) {
         return;
     }
     const LoanTerms& terms = std::get<LoanTerms>(validated);
+    if (terms.StartCalendarYear < kFirstYear || terms.StartCalendarYear > kLastYear) {
+        RejectStartYear(result);
+        return;
+    }
     AddTerms(result, terms);
     if (operation == Operation::Validate) return;
 
@@ -363,6 +423,12 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_run(const std::int32_t* request) {
     result.Clear();
     try {
         Run(request, result);
+    } catch (const ConversionFailure&) {
+        // The only text that ValidateLoanEntry leaves unread: the start year,
+        // which the window's list cannot get wrong and a caller of the
+        // package can.
+        result.Clear();
+        RejectStartYear(result);
     } catch (const ArithmeticFailure& failure) {
         result.Clear();
         result.Outcome = Status::NoSchedule;

@@ -397,8 +397,12 @@ describe('the address', () => {
   const bad = [
     { name: 'a malformed amount is named, as if typed', query: '?amount=12x&years=10&rate=7', message: 'Loan amount is not valid.', focus: 'amount' },
     { name: 'a length out of range is named', query: '?amount=1000&years=500&rate=7', message: 'Loan length is not valid.', focus: 'length' },
-    { name: 'an unknown periodicity computes nothing', query: '?amount=1000&years=5&rate=7&per=weekly', message: 'Program Error', focus: null },
-    { name: 'a malformed start computes nothing', query: '?amount=1000&years=5&rate=7&start=2030-13', message: 'Program Error', focus: null },
+    { name: 'a NUL in the amount is the amount\'s rejection', query: '?amount=150000%00&years=10&rate=7', message: 'Loan amount is not valid.', focus: 'amount' },
+    { name: 'an unknown periodicity is named', query: '?amount=1000&years=5&rate=7&per=weekly', message: 'The address gives per=weekly, but per takes monthly or annually.', focus: null },
+    { name: 'an empty periodicity is named', query: '?amount=1000&years=5&rate=7&per=', message: 'The address gives per=, but per takes monthly or annually.', focus: null },
+    { name: 'month 13 is named', query: '?amount=1000&years=5&rate=7&start=2030-13', message: 'The address gives start=2030-13, but start takes a month written YYYY-MM, in the years 1 to 9999.', focus: null },
+    { name: 'a full-width digit in the start is named', query: `?amount=1000&years=5&rate=7&start=${encodeURIComponent('\uff12030-01')}`, message: 'The address gives start=\uff12030-01, but start takes a month written YYYY-MM, in the years 1 to 9999.', focus: null },
+    { name: 'a start whose payments run past 9999 is said so', query: '?amount=1000&years=5&rate=7&start=9999-12', message: 'The payments from 9999-12 would run past the year 9999; choose an earlier start.', focus: null },
   ];
   for (const { name, query, message, focus } of bad) {
     test(name, async () => {
@@ -409,6 +413,23 @@ describe('the address', () => {
       await page.close();
     });
   }
+
+  test('an address the page cannot read changes nothing shown', async () => {
+    const { page } = await openPage('?amount=150000&years=10&rate=7&per=monthly&start=2026-12');
+    const rows = await tableRows(page);
+    await page.evaluate(() => {
+      window.history.pushState(null, '', '?amount=99&years=1&rate=1&start=2026-1x');
+      window.dispatchEvent(new PopStateEvent('popstate'));
+    });
+    assert.equal(
+      await page.getByRole('alert').textContent(),
+      'The address gives start=2026-1x, but start takes a month written YYYY-MM, in the years 1 to 9999.',
+    );
+    assert.equal(await page.getByLabel('Loan amount:').inputValue(), '150000');
+    assert.equal(await page.getByLabel('Loan length:').inputValue(), '10');
+    assert.deepEqual(await tableRows(page), rows);
+    await page.close();
+  });
 
   test('markup in the address stays text', async () => {
     const markup = '<img src=x onerror="document.title=1">';
