@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 namespace quillaro {
@@ -214,7 +215,15 @@ PeriodicRate::PeriodicRate(const PeriodicRate& other)
       exact_(std::make_unique<Exact>(*other.exact_)) {}
 
 PeriodicRate& PeriodicRate::operator=(const PeriodicRate& other) {
-    if (this != &other) *this = PeriodicRate(other);
+    if (this == &other) return *this;
+    auto exact = std::make_unique<Exact>(*other.exact_);
+    small_ = other.small_;
+    numerator_ = other.numerator_;
+    denominator_ = other.denominator_;
+    narrowLimit_ = other.narrowLimit_;
+    divisor_ = other.divisor_;
+    reciprocal_ = other.reciprocal_;
+    exact_ = std::move(exact);
     return *this;
 }
 

@@ -298,6 +298,17 @@ TEST(PeriodicRateExactness, RoundingUpNeverRoundsAnExactPaymentFurther) {
     EXPECT_EQ(whole.Payment(100, 1, PaymentRounding::Up), 200);
 }
 
+TEST(PeriodicRateExactness, ACopyAndAnAssignedRateRoundAsTheOriginal) {
+    const PeriodicRate root(50000, 2, 12);
+    const PeriodicRate copy(root);
+    PeriodicRate assigned(0, 12, 12);
+    assigned = root;
+    for (const PeriodicRate* rate : {&copy, static_cast<const PeriodicRate*>(&assigned)}) {
+        EXPECT_EQ(rate->Payment(50000000, 300, PaymentRounding::HalfUp), 290802);
+        EXPECT_EQ(rate->Interest(50000000), 206196);
+    }
+}
+
 struct CentsCase {
     std::int64_t Cents;
     const char* Text;
