@@ -1,5 +1,5 @@
 // quillaro-schedule --plan --batch: thirty-year monthly plans a second, one
-// process on one core, JSON Lines summaries; beside the described schedule's
+// process on one core, JSON Lines summaries; beside the schedule's
 // --batch over the same thirty-year monthly loans in the same run. Both are
 // whole processes as a script starts them, timed on the wall clock.
 #include <benchmark/benchmark.h>
@@ -85,7 +85,7 @@ void PlanBatchThirtyYears(benchmark::State& state) {
 }
 BENCHMARK(PlanBatchThirtyYears)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The baseline: the described schedule's batch of thirty-year monthly loans.
+// The baseline: the schedule's batch of thirty-year monthly loans.
 void ScheduleBatchThirtyYears(benchmark::State& state) {
     const std::string& input = LoanInput();
     for (auto _ : state)

@@ -1,5 +1,5 @@
 // The lender's plan of 360 monthly payments, validated and computed in whole
-// cents, beside the described schedule's validation and computation of its
+// cents, beside the schedule's validation and computation of its
 // 360 rows: what the exact arithmetic costs over the extended-precision one.
 // Also the plan whose rate is a root (compounded twice a year, paid monthly),
 // and one recast after an extra with every payment, a new payment each month.
@@ -16,7 +16,7 @@ namespace {
 
 using namespace quillaro;
 
-const LoanEntry kDescribedEntry{"300000", "30", "7", 0, 0, "2027"};
+const LoanEntry kScheduleEntry{"300000", "30", "7", 0, 0, "2027"};
 
 PlanEntry PlanOf360(std::optional<int> compounding = std::nullopt, bool recastExtra = false) {
     PlanEntry entry;
@@ -32,16 +32,16 @@ PlanEntry PlanOf360(std::optional<int> compounding = std::nullopt, bool recastEx
     return entry;
 }
 
-void DescribedSchedule360(benchmark::State& state) {
+void Schedule360(benchmark::State& state) {
     for (auto _ : state) {
-        auto terms = std::get<LoanTerms>(ValidateLoanEntry(kDescribedEntry, "."));
+        auto terms = std::get<LoanTerms>(ValidateLoanEntry(kScheduleEntry, "."));
         benchmark::DoNotOptimize(terms);
         auto schedule = ComputeSchedule(terms);
         benchmark::DoNotOptimize(schedule.Rows.data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(DescribedSchedule360);
+BENCHMARK(Schedule360);
 
 void Plan(benchmark::State& state, const PlanEntry& entry) {
     for (auto _ : state) {
@@ -74,6 +74,6 @@ int main(int argc, char** argv) {
     // The recast plan computes 361 payments instead of one; it is measured
     // to watch it, not held to the target.
     return bench::RunWithRatios(argc, argv,
-                                {{"Plan360", "DescribedSchedule360"}, {"Plan360RootRate", "DescribedSchedule360"}},
+                                {{"Plan360", "Schedule360"}, {"Plan360RootRate", "Schedule360"}},
                                 2.0);
 }

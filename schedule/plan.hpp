@@ -2,7 +2,7 @@
 // months, a payment frequency, a compounding, extra payments) and the schedule
 // they send, in whole cents: the payment and each period's interest rounded to
 // the cent, the last payment taking up what is left. A room of its own beside
-// the described schedule, which it neither reads nor changes.
+// the calculator's schedule, which it neither reads nor changes.
 #pragma once
 
 #include <cstdint>

@@ -352,7 +352,7 @@ std::string FormatMoneyText(double value, const LocaleFormats& formats) {
 std::string FormatCentsText(std::int64_t cents, const LocaleFormats& formats) {
     const bool negative = cents < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    // Every digit, where CentsNumber holds the eight of the described schedule.
+    // Every digit, where CentsNumber holds the eight digits of the schedule's texts.
     char digits[24];
     char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, magnitude / 100).ptr;
     const int integerDigits = static_cast<int>(digitsEnd - digits);
