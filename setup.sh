@@ -17,6 +17,8 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the lender's plan: Boost.Multiprecision's big integers (header-only) decide its roundings exactly
+  libboost-dev
   locales-all fonts-dejavu-core
   # the window's face, with the widths its layout was measured in
   "fonts-liberation2|fonts-liberation"

@@ -135,15 +135,38 @@ CsvFields CsvHeadings() {
     return headings;
 }
 
-class RecordWriter {
+class LoanRecords final : public BatchRecords {
 public:
-    RecordWriter(std::FILE* output, BatchForm form, const LocaleFormats& formats)
-        : output_(output), form_(form), formats_(formats) {
-        pending_.reserve(kFlushBytes + kMaxBatchLineBytes);
-        if (form_ == BatchForm::CsvSummaries) AppendCsvRecord(pending_, CsvHeadings());
+    LoanRecords(BatchForm form, StartMonth defaultStart, const LocaleFormats& formats)
+        : form_(form), defaultStart_(defaultStart), formats_(formats) {}
+
+    void Begin(std::string& out) override {
+        if (form_ == BatchForm::CsvSummaries) AppendCsvRecord(out, CsvHeadings());
     }
 
-    void Computed(long long lineNumber, const ComputedLoan& loan) {
+    bool Entry(long long lineNumber, int argc, char** argv, std::string& out) override {
+        const auto parsed = ParseArguments(argc, argv, Grammar::BatchLine);
+        if (const auto* error = std::get_if<UsageError>(&parsed)) {
+            Rejected(lineNumber, error->Message, std::nullopt, out);
+            return false;
+        }
+        const Options& options = std::get<Options>(parsed);
+        const auto loan = ComputeLoan(options.Values, options.Annually, options.Start.value_or(defaultStart_),
+                                      formats_.DecimalMark);
+        if (const auto* refusal = std::get_if<Refusal>(&loan)) {
+            Rejected(lineNumber, refusal->Message, refusal->Field, out);
+            return false;
+        }
+        Computed(lineNumber, std::get<ComputedLoan>(loan), out);
+        return true;
+    }
+
+    void Rejected(long long lineNumber, std::string_view reason, std::string& out) override {
+        Rejected(lineNumber, reason, std::nullopt, out);
+    }
+
+private:
+    void Computed(long long lineNumber, const ComputedLoan& loan, std::string& pending_) {
         const std::string number = std::to_string(lineNumber);
         if (form_ == BatchForm::CsvSummaries) {
             const auto values = ScheduleSummaryValueTexts(loan.Schedule, formats_);
@@ -164,22 +187,27 @@ public:
         pending_ += "}\n";
     }
 
-    void Rejected(long long lineNumber, std::string_view reason, std::optional<LoanField> field) {
+    void Rejected(long long lineNumber, std::string_view reason, std::optional<LoanField> field,
+                  std::string& pending_) {
         const std::string number = std::to_string(lineNumber);
         if (form_ == BatchForm::CsvSummaries) {
             AppendCsvRecord(pending_, CsvFields{number, "", "", "", "", "", "", "", "", "", "", "", reason});
             return;
         }
-        pending_ += "{\"line\":";
-        pending_ += number;
-        pending_ += ",\"error\":";
-        AppendJsonString(pending_, reason);
-        if (field) {
-            pending_ += ",\"field\":";
-            AppendJsonString(pending_, FieldName(*field));
-        }
-        pending_ += "}\n";
+        AppendJsonRejection(pending_, number, reason, field ? FieldName(*field) : std::string_view{});
     }
+
+    BatchForm form_;
+    StartMonth defaultStart_;
+    const LocaleFormats& formats_;
+};
+
+// Collects records and writes them in large pieces.
+class RecordWriter {
+public:
+    explicit RecordWriter(std::FILE* output) : output_(output) { pending_.reserve(kFlushBytes + kMaxBatchLineBytes); }
+
+    std::string& Pending() { return pending_; }
 
     // False when the output cannot take what was written.
     bool FlushIfFull() { return pending_.size() < kFlushBytes || Flush(); }
@@ -194,18 +222,29 @@ private:
     static constexpr std::size_t kFlushBytes = 1 << 16;
 
     std::FILE* output_;
-    BatchForm form_;
-    const LocaleFormats& formats_;
     std::string pending_;
 };
 
 }  // namespace
 
-BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchForm form, StartMonth defaultStart,
-                      const LocaleFormats& formats) {
+void AppendJsonRejection(std::string& out, std::string_view lineNumber, std::string_view reason,
+                         std::string_view field) {
+    out += "{\"line\":";
+    out += lineNumber;
+    out += ",\"error\":";
+    AppendJsonString(out, reason);
+    if (!field.empty()) {
+        out += ",\"field\":";
+        AppendJsonString(out, field);
+    }
+    out += "}\n";
+}
+
+BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchRecords& records) {
     BatchOutcome outcome;
     LineReader reader(input);
-    RecordWriter writer(output, form, formats);
+    RecordWriter writer(output);
+    records.Begin(writer.Pending());
     std::string line;
     for (long long lineNumber = 1;; ++lineNumber) {
         const LineReader::Status status = reader.Next(line);
@@ -216,29 +255,16 @@ BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchForm form, Start
         }
         if (status == LineReader::Status::TooLong) {
             outcome.AnyRejected = true;
-            writer.Rejected(lineNumber, "the line is longer than " + std::to_string(kMaxBatchLineBytes) + " bytes",
-                            std::nullopt);
+            records.Rejected(lineNumber, "the line is longer than " + std::to_string(kMaxBatchLineBytes) + " bytes",
+                             writer.Pending());
         } else if (line.find('\0') != std::string::npos && !IsSkipped(line)) {
             // A C string would end there and drop the rest of the line.
             outcome.AnyRejected = true;
-            writer.Rejected(lineNumber, "the line holds a NUL character", std::nullopt);
+            records.Rejected(lineNumber, "the line holds a NUL character", writer.Pending());
         } else if (!IsSkipped(line)) {
             std::vector<char*> words = Words(line);
-            const auto parsed = ParseArguments(static_cast<int>(words.size() - 1), words.data(), Grammar::BatchLine);
-            if (const auto* error = std::get_if<UsageError>(&parsed)) {
+            if (!records.Entry(lineNumber, static_cast<int>(words.size() - 1), words.data(), writer.Pending()))
                 outcome.AnyRejected = true;
-                writer.Rejected(lineNumber, error->Message, std::nullopt);
-            } else {
-                const Options& options = std::get<Options>(parsed);
-                const auto loan = ComputeLoan(options.Values, options.Annually, options.Start.value_or(defaultStart),
-                                              formats.DecimalMark);
-                if (const auto* refusal = std::get_if<Refusal>(&loan)) {
-                    outcome.AnyRejected = true;
-                    writer.Rejected(lineNumber, refusal->Message, refusal->Field);
-                } else {
-                    writer.Computed(lineNumber, std::get<ComputedLoan>(loan));
-                }
-            }
         }
         if (!writer.FlushIfFull()) {
             outcome.Failure = "could not write the output";
@@ -247,6 +273,12 @@ BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchForm form, Start
     }
     if (!writer.Flush() || std::fflush(output) != 0) outcome.Failure = "could not write the output";
     return outcome;
+}
+
+BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchForm form, StartMonth defaultStart,
+                      const LocaleFormats& formats) {
+    LoanRecords records(form, defaultStart, formats);
+    return RunBatch(input, output, records);
 }
 
 }  // namespace quillaro::cli

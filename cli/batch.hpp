@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "command_line.hpp"
 #include "locale_formats.hpp"
@@ -26,6 +27,27 @@ struct BatchOutcome {
     bool AnyRejected = false;
     std::optional<std::string> Failure;  // reading or writing failed; the run stopped
 };
+
+// One kind of entry that a batch reads, and the records it writes.
+class BatchRecords {
+public:
+    virtual ~BatchRecords() = default;
+    // The heading, for a form that has one.
+    virtual void Begin(std::string& out) = 0;
+    // The record of one line, split into words as argv is (argv[0] a
+    // placeholder, argv[argc] null); false when the line was rejected.
+    virtual bool Entry(long long lineNumber, int argc, char** argv, std::string& out) = 0;
+    // The record of a line refused before its words were read.
+    virtual void Rejected(long long lineNumber, std::string_view reason, std::string& out) = 0;
+};
+
+// {"line":N,"error":"reason"} and ,"field":"name" when a field is named, then
+// the line end: the JSON record of a rejected line, whatever its entry.
+void AppendJsonRejection(std::string& out, std::string_view lineNumber, std::string_view reason,
+                         std::string_view field);
+
+// Reads the lines and writes their records as below, whatever the entries.
+BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchRecords& records);
 
 // Blank lines and lines whose first non-blank character is '#' are skipped;
 // a line that gives no schedule becomes a record with its line number and

@@ -8,13 +8,31 @@
 #include <string_view>
 
 #include "calendar.hpp"
+#include "plan_texts.hpp"
 
 namespace quillaro::cli {
 
 namespace {
 
 // Codes above any character, so that no short option can stand for them.
-enum class OptionCode : int { Annually = 256, Csv, Start, Help, Version, Yearly, Json, Batch, Rows };
+enum class OptionCode : int {
+    Annually = 256,
+    Csv,
+    Start,
+    Help,
+    Version,
+    Yearly,
+    Json,
+    Batch,
+    Rows,
+    Plan,
+    Frequency,
+    Compounding,
+    RoundUp,
+    Extra,
+    Lump,
+    Recast
+};
 
 constexpr int Code(OptionCode code) {
     return static_cast<int>(code);
@@ -30,6 +48,13 @@ const option kArgumentOptions[] = {
     {"json", no_argument, nullptr, Code(OptionCode::Json)},
     {"batch", required_argument, nullptr, Code(OptionCode::Batch)},
     {"rows", no_argument, nullptr, Code(OptionCode::Rows)},
+    {"plan", no_argument, nullptr, Code(OptionCode::Plan)},
+    {"frequency", required_argument, nullptr, Code(OptionCode::Frequency)},
+    {"compounding", required_argument, nullptr, Code(OptionCode::Compounding)},
+    {"round-up", no_argument, nullptr, Code(OptionCode::RoundUp)},
+    {"extra", required_argument, nullptr, Code(OptionCode::Extra)},
+    {"lump", required_argument, nullptr, Code(OptionCode::Lump)},
+    {"recast", no_argument, nullptr, Code(OptionCode::Recast)},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -39,6 +64,55 @@ const option kBatchLineOptions[] = {
     {"start", required_argument, nullptr, Code(OptionCode::Start)},
     {nullptr, 0, nullptr, 0},
 };
+
+// A plan's line states one plan.
+const option kPlanLineOptions[] = {
+    {"annually", no_argument, nullptr, Code(OptionCode::Annually)},
+    {"start", required_argument, nullptr, Code(OptionCode::Start)},
+    {"frequency", required_argument, nullptr, Code(OptionCode::Frequency)},
+    {"compounding", required_argument, nullptr, Code(OptionCode::Compounding)},
+    {"round-up", no_argument, nullptr, Code(OptionCode::RoundUp)},
+    {"extra", required_argument, nullptr, Code(OptionCode::Extra)},
+    {"lump", required_argument, nullptr, Code(OptionCode::Lump)},
+    {"recast", no_argument, nullptr, Code(OptionCode::Recast)},
+    {nullptr, 0, nullptr, 0},
+};
+
+// A month of a plan option: YYYY-MM within the calendar's years.
+std::optional<ScheduleMonth> ParsePlanMonth(std::string_view text) {
+    const auto month = ReadYearMonth(text);
+    if (!month || month->Year < kFirstYear || month->Year > kLastYear) return std::nullopt;
+    return ScheduleMonth{static_cast<std::uint16_t>(month->Year), static_cast<std::uint16_t>(month->Month)};
+}
+
+// AMOUNT@YYYY-MM; the amount is the plan's to judge.
+std::optional<PlanLump> ParseLump(std::string_view text) {
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos) return std::nullopt;
+    const auto month = ParsePlanMonth(text.substr(at + 1));
+    if (!month) return std::nullopt;
+    return PlanLump{std::string(text.substr(0, at)), *month};
+}
+
+// AMOUNT, AMOUNT@YYYY-MM (from that month) or AMOUNT@YYYY-MM..YYYY-MM.
+std::optional<PlanExtra> ParseExtra(std::string_view text) {
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos) return PlanExtra{std::string(text), std::nullopt, std::nullopt};
+    PlanExtra extra{std::string(text.substr(0, at)), std::nullopt, std::nullopt};
+    const std::string_view months = text.substr(at + 1);
+    const auto dots = months.find("..");
+    extra.First = ParsePlanMonth(months.substr(0, dots));
+    if (!extra.First) return std::nullopt;
+    if (dots != std::string_view::npos) {
+        extra.Last = ParsePlanMonth(months.substr(dots + 2));
+        if (!extra.Last) return std::nullopt;
+    }
+    return extra;
+}
+
+std::string FrequencyWords() {
+    return "monthly, quarterly, semiannually or annually";
+}
 
 // "-": getopt_long hands back each value in its place (code 1) instead of
 // permuting argv, so options may stand anywhere among the values whatever
@@ -50,6 +124,12 @@ constexpr char kShortOptions[] = "-:";
 // Options that ask for two things at once, or for something only another
 // option gives.
 std::optional<UsageError> Conflict(const Options& options) {
+    const PlanChoices& choices = options.Choices;
+    if (!options.Plan && choices.FirstOption) return UsageError{*choices.FirstOption + " goes with --plan"};
+    if (options.Annually && choices.PaymentsPerYear && *choices.PaymentsPerYear != 1)
+        return UsageError{"--annually and --frequency ask for two frequencies"};
+    if (options.Plan && options.BatchInput && choices.FirstOption)
+        return UsageError{*choices.FirstOption + " goes on the lines of the batch, not before --batch"};
     if (options.Json && options.Csv) return UsageError{"--json and --csv exclude each other"};
     if (options.Json && options.Yearly) return UsageError{"--json already holds the yearly totals; leave out --yearly"};
     if (!options.BatchInput) {
@@ -68,7 +148,13 @@ std::optional<UsageError> Conflict(const Options& options) {
 
 std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar grammar) {
     Options options;
-    const option* const table = grammar == Grammar::Arguments ? kArgumentOptions : kBatchLineOptions;
+    const option* const table = grammar == Grammar::Arguments   ? kArgumentOptions
+                                : grammar == Grammar::BatchLine ? kBatchLineOptions
+                                                                : kPlanLineOptions;
+    if (grammar == Grammar::PlanBatchLine) options.Plan = true;
+    auto planOption = [&](std::string_view name) {
+        if (!options.Choices.FirstOption) options.Choices.FirstOption = std::string(name);
+    };
     opterr = 0;  // the messages are the program's own
     optind = 0;  // glibc starts a fresh scan
     for (;;) {
@@ -97,6 +183,44 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar 
             case Code(OptionCode::Batch):
                 options.BatchInput = optarg;
                 break;
+            case Code(OptionCode::Plan):
+                options.Plan = true;
+                break;
+            case Code(OptionCode::Frequency):
+            case Code(OptionCode::Compounding): {
+                const bool frequency = code == Code(OptionCode::Frequency);
+                const std::string name = frequency ? "--frequency" : "--compounding";
+                planOption(name);
+                const auto perYear = PlanFrequencyFromWord(optarg);
+                if (!perYear)
+                    return UsageError{name + " wants " + FrequencyWords() + ", not '" + std::string(optarg) + "'"};
+                (frequency ? options.Choices.PaymentsPerYear : options.Choices.CompoundingPerYear) = *perYear;
+                break;
+            }
+            case Code(OptionCode::RoundUp):
+                planOption("--round-up");
+                options.Choices.RoundUp = true;
+                break;
+            case Code(OptionCode::Recast):
+                planOption("--recast");
+                options.Choices.Recast = true;
+                break;
+            case Code(OptionCode::Extra):
+                planOption("--extra");
+                if (options.Choices.Extra) return UsageError{"--extra is given once; add one-off payments with --lump"};
+                options.Choices.Extra = ParseExtra(optarg);
+                if (!options.Choices.Extra)
+                    return UsageError{"--extra wants AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM (years 1 to 9999), not '" +
+                                      std::string(optarg) + "'"};
+                break;
+            case Code(OptionCode::Lump): {
+                planOption("--lump");
+                const auto lump = ParseLump(optarg);
+                if (!lump)
+                    return UsageError{"--lump wants AMOUNT@YYYY-MM (years 1 to 9999), not '" + std::string(optarg) + "'"};
+                options.Choices.Lumps.push_back(*lump);
+                break;
+            }
             case Code(OptionCode::Start):
                 if (const auto month = ReadYearMonth(optarg))
                     options.Start = StartMonth{static_cast<long>(std::min<std::int64_t>(month->Year, kLastYear + 1)),
@@ -116,9 +240,14 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar 
                 return options;
             case ':':
                 // glibc names the option that lacks its argument in optopt.
-                if (optopt == Code(OptionCode::Batch))
-                    return UsageError{"--batch needs a file, or - for standard input"};
-                return UsageError{"--start needs a month, YYYY-MM"};
+                switch (optopt) {
+                    case Code(OptionCode::Batch): return UsageError{"--batch needs a file, or - for standard input"};
+                    case Code(OptionCode::Frequency): return UsageError{"--frequency needs " + FrequencyWords()};
+                    case Code(OptionCode::Compounding): return UsageError{"--compounding needs " + FrequencyWords()};
+                    case Code(OptionCode::Extra): return UsageError{"--extra needs an amount, AMOUNT[@YYYY-MM[..YYYY-MM]]"};
+                    case Code(OptionCode::Lump): return UsageError{"--lump needs AMOUNT@YYYY-MM"};
+                    default: return UsageError{"--start needs a month, YYYY-MM"};
+                }
             default:
                 // An unknown option, an ambiguous abbreviation, or a value
                 // given to an option that takes none.
@@ -130,7 +259,9 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar 
     for (int index = optind; index < argc; ++index) options.Values.emplace_back(argv[index]);
     if (const auto conflict = Conflict(options)) return *conflict;
     if (!options.BatchInput && options.Values.size() != 3)
-        return UsageError{"expected three values, AMOUNT YEARS INTEREST, got " + std::to_string(options.Values.size())};
+        return UsageError{std::string(options.Plan ? "expected three values, AMOUNT TERM RATE, got "
+                                                   : "expected three values, AMOUNT YEARS INTEREST, got ") +
+                          std::to_string(options.Values.size())};
     return options;
 }
 

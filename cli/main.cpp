@@ -4,6 +4,8 @@
 //
 //   quillaro-schedule [--annually] [--start YYYY-MM] [--csv] [--yearly | --json] AMOUNT YEARS INTEREST
 //   quillaro-schedule [--rows | --csv] --batch FILE
+//   quillaro-schedule --plan [plan options] [--csv | --json | --yearly] AMOUNT TERM RATE
+//   quillaro-schedule --plan [--rows | --csv] --batch FILE
 //
 // Options may stand before, between or after the values, as GNU tools allow;
 // "--" ends them. Exit status: 0 printed; 1 a rejected entry or one that
@@ -22,6 +24,8 @@
 #include "json.hpp"
 #include "loan.hpp"
 #include "locale_formats.hpp"
+#include "plan_entry.hpp"
+#include "plan_texts.hpp"
 #include "quillaro_config.hpp"
 #include "texts.hpp"
 #include "writers.hpp"
@@ -37,7 +41,9 @@ constexpr std::string_view kUsage =
     "Usage: quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST\n"
     "   or: quillaro-schedule [--annually] [--start YYYY-MM] [--csv] --yearly AMOUNT YEARS INTEREST\n"
     "   or: quillaro-schedule [--annually] [--start YYYY-MM] --json AMOUNT YEARS INTEREST\n"
-    "   or: quillaro-schedule [--rows | --csv] --batch FILE\n";
+    "   or: quillaro-schedule [--rows | --csv] --batch FILE\n"
+    "   or: quillaro-schedule --plan [PLAN OPTIONS] [--csv | --json | --yearly] AMOUNT TERM RATE\n"
+    "   or: quillaro-schedule --plan [--rows | --csv] --batch FILE\n";
 constexpr std::string_view kHelp =
     "Prints the amortization schedule of an annuity loan in the regional formats\n"
     "of the environment (LC_ALL, LC_MONETARY, LC_NUMERIC, LC_TIME, LANG).\n"
@@ -71,13 +77,50 @@ constexpr std::string_view kHelp =
     "  --version      prints the name and version and exits\n"
     "  --             ends the options, e.g. before an amount such as -0\n"
     "\n"
+    "The lender's plan (--plan): the schedule a lender sends, in whole cents. The\n"
+    "payment and each period's interest are rounded to the cent, half up, and the\n"
+    "last payment takes up what is left; every digit of each amount is shown.\n"
+    "\n"
+    "  AMOUNT         whole cents above 0, at most 999999999999.99\n"
+    "  TERM           years or months: 30, 30y, 360m, 5y6m (1 to 1200 months), a\n"
+    "                 whole number of payment periods\n"
+    "  RATE           the annual nominal rate in percent, 0 to 100, with at most\n"
+    "                 four decimals and the regional decimal mark: 6.875\n"
+    "  --frequency monthly|quarterly|semiannually|annually\n"
+    "                 how often a payment falls (default monthly; --annually is\n"
+    "                 --frequency annually): --frequency quarterly\n"
+    "  --compounding monthly|quarterly|semiannually|annually\n"
+    "                 how often interest compounds (default: as the payments):\n"
+    "                 --compounding semiannually for a Canadian mortgage\n"
+    "  --round-up     rounds the payment up to the cent instead of half up\n"
+    "  --extra AMOUNT[@YYYY-MM[..YYYY-MM]]\n"
+    "                 paid with every payment from the first month given (default\n"
+    "                 the first payment) to the second (default the last):\n"
+    "                 --extra 100, --extra 100@2027-01..2029-12\n"
+    "  --lump AMOUNT@YYYY-MM\n"
+    "                 a one-off payment with that month's payment; repeatable,\n"
+    "                 and two in one month add up: --lump 5000@2027-06\n"
+    "  --recast       after an extra, lowers the payment and keeps the end\n"
+    "                 (default: keeps the payment and ends sooner)\n"
+    "  --start YYYY-MM  the month of the first payment (default: this month)\n"
+    "  --csv, --json, --yearly\n"
+    "                 as for a schedule: the rows as CSV, one JSON document whose\n"
+    "                 amounts are exact decimals (\"payment\":1864.3) with their\n"
+    "                 regional texts beside them, or the calendar years' totals.\n"
+    "                 The default output is the entry, the rows and the summary.\n"
+    "  --batch FILE   one plan per line, written as the arguments are:\n"
+    "                 200000 30y 6.875 --extra 100@2027-01 --start 2026-12\n"
+    "\n"
+    "  e.g. quillaro-schedule --plan --start 2027-01 100000 60m 4.5\n"
+    "       quillaro-schedule --plan --compounding semi 500000 25 5\n"
+    "\n"
     "Exit status:\n"
     "  0  the schedule, this text or the version was printed\n"
-    "  1  an entry was rejected or gives no schedule (the reason on standard\n"
+    "  1  an entry or plan was rejected or gives no schedule (the reason on standard\n"
     "     error), a line of a batch was rejected, the batch input could not be\n"
     "     read, or the output could not be written\n"
-    "  2  a malformed command line, or a schedule that would start before the\n"
-    "     year 1 or run past the year 9999\n";
+    "  2  a malformed command line (a plan option without --plan too), or a\n"
+    "     schedule that would start before the year 1 or run past the year 9999\n";
 constexpr std::string_view kVersion = "quillaro-schedule " QUILLARO_VERSION "\n";
 
 void WriteError(std::string_view message) {
@@ -108,6 +151,25 @@ std::string ScheduleOutput(const ComputedLoan& loan, const Options& options) {
     return options.Csv ? ScheduleCsv(texts) : ScheduleTabSeparated(texts);
 }
 
+int RunPlan(const Options& options) {
+    const LocaleFormats& formats = ProcessLocaleFormats();
+    const auto plan = ComputePlanFrom(options, options.Start.value_or(CurrentMonth()), formats.DecimalMark,
+                                      PlanRows::Keep);
+    if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
+        WriteError(refusal->Message);
+        return refusal->ExitStatus;
+    }
+    const ComputedPlan& computed = std::get<ComputedPlan>(plan);
+    if (options.Json) return WriteOut(PlanJson(computed.Terms, computed.Schedule, formats), "plan");
+    if (options.Yearly)
+        return WriteOut(options.Csv ? PlanYearlyCsv(computed.Schedule, formats)
+                                    : PlanYearlyTabSeparated(computed.Schedule, formats),
+                        "plan");
+    return WriteOut(options.Csv ? PlanCsv(computed.Schedule, formats)
+                                : PlanTabSeparated(computed.Terms, computed.Schedule, formats),
+                    "plan");
+}
+
 int RunBatchFrom(const Options& options) {
     const std::string& name = *options.BatchInput;
     const bool standardInput = name == "-";
@@ -120,7 +182,9 @@ int RunBatchFrom(const Options& options) {
     const BatchForm form = options.Csv    ? BatchForm::CsvSummaries
                            : options.Rows ? BatchForm::JsonWithRows
                                           : BatchForm::JsonSummaries;
-    const BatchOutcome outcome = RunBatch(input, stdout, form, CurrentMonth(), ProcessLocaleFormats());
+    const BatchOutcome outcome = options.Plan
+                                     ? RunPlanBatch(input, stdout, form, CurrentMonth(), ProcessLocaleFormats())
+                                     : RunBatch(input, stdout, form, CurrentMonth(), ProcessLocaleFormats());
     if (!standardInput) std::fclose(input);
     if (outcome.Failure) {
         WriteError(*outcome.Failure);
@@ -144,6 +208,7 @@ int Run(int argc, char** argv) {
     }
     if (options.Asked == Request::Version) return WriteOut(kVersion, "version");
     if (options.BatchInput) return RunBatchFrom(options);
+    if (options.Plan) return RunPlan(options);
 
     const auto loan = ComputeLoan(options.Values, options.Annually, options.Start.value_or(CurrentMonth()),
                                   ProcessLocaleFormats().DecimalMark);

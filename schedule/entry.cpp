@@ -238,6 +238,27 @@ std::int64_t ParseCurrencyText(std::string_view text, std::string_view decimalMa
     return static_cast<std::int64_t>(magnitude);
 }
 
+std::optional<std::int64_t> ParseWholeCentsText(std::string_view text, std::string_view decimalMark) {
+    constexpr std::int64_t kCentsScale = 2;
+    const DecimalValue value = ScanDecimalText(text, decimalMark);
+    const std::string_view digits = value.Significant;
+    if (digits.empty()) return 0;
+    const std::int64_t scale = value.PowerOfTen + kCentsScale;
+    std::string_view kept = digits;
+    if (scale < 0) {
+        if (static_cast<std::int64_t>(digits.size()) + scale <= 0) return std::nullopt;
+        const std::size_t keptDigits = digits.size() - static_cast<std::size_t>(-scale);
+        if (AnyNonZero(digits.substr(keptDigits))) return std::nullopt;
+        kept = digits.substr(0, keptDigits);
+    }
+    const std::int64_t zeros = scale > 0 ? scale : 0;
+    if (static_cast<std::int64_t>(kept.size()) + zeros > static_cast<std::int64_t>(kMaxCountDigits - 1))
+        return std::nullopt;
+    std::int64_t cents = static_cast<std::int64_t>(DigitsValue(kept));
+    for (std::int64_t zero = 0; zero < zeros; ++zero) cents *= 10;
+    return value.Negative ? -cents : cents;
+}
+
 Extended ParseFloatText(std::string_view text, std::string_view decimalMark) {
     DecimalValue value = ScanDecimalText(text, decimalMark);
     std::string& digits = value.Significant;

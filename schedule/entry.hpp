@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,6 +74,11 @@ std::int32_t ParseIntegerText(std::string_view text);
 // character held as its UTF-8 bytes, or empty for none (no fraction then).
 // Count of ten-thousandths, rounded half to even, exactly in decimal.
 std::int64_t ParseCurrencyText(std::string_view text, std::string_view decimalMark);
+
+// The same grammar's exact value as a count of cents, when it is a whole
+// number of them that an int64 holds; nothing otherwise (a fraction of a
+// cent, or too large). Negative values keep their sign.
+std::optional<std::int64_t> ParseWholeCentsText(std::string_view text, std::string_view decimalMark);
 
 // The value rounded correctly to extended precision.
 Extended ParseFloatText(std::string_view text, std::string_view decimalMark);

@@ -349,6 +349,28 @@ std::string FormatMoneyText(double value, const LocaleFormats& formats) {
                             [&](char* out) { return WriteNumberPart(out, cut, formats); });
 }
 
+std::string FormatCentsText(std::int64_t cents, const LocaleFormats& formats) {
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    // Every digit, where CentsNumber holds the eight digits of the schedule's texts.
+    char digits[24];
+    char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, magnitude / 100).ptr;
+    const int integerDigits = static_cast<int>(digitsEnd - digits);
+    const auto decimals = static_cast<unsigned>(magnitude % 100);
+    const std::size_t numberLength = static_cast<std::size_t>(integerDigits + kDecimals) +
+                                     static_cast<std::size_t>((integerDigits - 1) / 3) * formats.GroupSeparator.size() +
+                                     formats.DecimalMark.size();
+    return LaidOutMoneyText(negative, numberLength, formats, [&](char* out) {
+        for (int position = 0; position < integerDigits; ++position) {
+            if (position > 0 && (integerDigits - position) % 3 == 0) out = Copy(out, formats.GroupSeparator);
+            *out++ = digits[position];
+        }
+        out = Copy(out, formats.DecimalMark);
+        std::memcpy(out, kDigitPairs + 2 * decimals, 2);
+        return out + 2;
+    });
+}
+
 std::string FormatDateText(std::string_view pattern, int year, int month, int day, const LocaleFormats& formats) {
     std::string text;
     text.reserve(pattern.size() + 8);

@@ -74,6 +74,11 @@ std::string FormatIntegerText(std::int32_t value);
 // never negative. Non-finite values give "INF", "-INF", "NAN".
 std::string FormatMoneyText(double value, const LocaleFormats& formats);
 
+// The money text of a whole number of cents with every digit: grouped in
+// threes, two decimals, placed by the currency layout, never cut or turned
+// scientific, as a lender's statement shows it.
+std::string FormatCentsText(std::int64_t cents, const LocaleFormats& formats);
+
 // The date by the pattern: "mmm" the month's abbreviation, "mm" / "m" the
 // month with / without a leading zero, "dd" / "d" likewise for the day,
 // "yyyy" the year in four digits, "yy" its last two. Any other character, and

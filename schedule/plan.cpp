@@ -1,0 +1,281 @@
+#include "plan.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <system_error>
+
+#include "calendar.hpp"
+#include "entry.hpp"
+#include "texts.hpp"
+
+namespace quillaro {
+
+namespace {
+
+constexpr int kRateDecimals = 4;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsFrequency(int perYear) {
+    return std::find(std::begin(kPlanFrequencies), std::end(kPlanFrequencies), perYear) != std::end(kPlanFrequencies);
+}
+
+std::string MonthName(MonthIndex index) {
+    const ScheduleMonth month = FromMonthIndex(index);
+    return FormatYearMonth(month.Year, month.Month);
+}
+
+bool InCalendar(ScheduleMonth month) {
+    return month.Year >= kFirstYear && month.Year <= kLastYear && month.Month >= 1 && month.Month <= kMonthsPerYear;
+}
+
+// Whole cents above 0 and at most the largest amount, or nothing.
+std::optional<std::int64_t> PositiveCents(std::string_view text, std::string_view decimalMark) {
+    try {
+        const auto cents = ParseWholeCentsText(text, decimalMark);
+        if (cents && *cents > 0 && *cents <= kLargestPlanAmountCents) return cents;
+    } catch (const ConversionFailure&) {
+    }
+    return std::nullopt;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
+
+}  // namespace
+
+MonthIndex ToMonthIndex(ScheduleMonth month) {
+    return static_cast<MonthIndex>(month.Year) * kMonthsPerYear + (month.Month - 1);
+}
+
+ScheduleMonth FromMonthIndex(MonthIndex index) {
+    return ScheduleMonth{static_cast<std::uint16_t>(index / kMonthsPerYear),
+                         static_cast<std::uint16_t>(index % kMonthsPerYear + 1)};
+}
+
+std::optional<std::int32_t> ParsePlanTerm(std::string_view text) {
+    // N, Ny, Nm or NyMm; each number of at most four digits.
+    constexpr std::size_t kMostDigits = 4;
+    auto number = [&](std::size_t& at, std::int32_t& value) {
+        const std::size_t start = at;
+        while (at < text.size() && IsDigit(text[at])) ++at;
+        if (at == start || at - start > kMostDigits) return false;
+        std::from_chars(text.data() + start, text.data() + at, value);
+        return true;
+    };
+    std::size_t at = 0;
+    std::int32_t first = 0;
+    if (!number(at, first)) return std::nullopt;
+    std::int32_t months = 0;
+    if (at == text.size()) {
+        months = first * kMonthsPerYear;
+    } else if (text[at] == 'm' && at + 1 == text.size()) {
+        months = first;
+    } else if (text[at] == 'y') {
+        months = first * kMonthsPerYear;
+        if (++at < text.size()) {
+            std::int32_t extraMonths = 0;
+            if (!number(at, extraMonths) || at + 1 != text.size() || text[at] != 'm') return std::nullopt;
+            months += extraMonths;
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (months < 1 || months > kLongestPlanMonths) return std::nullopt;
+    return months;
+}
+
+std::optional<std::int64_t> ParsePlanRate(std::string_view text, std::string_view decimalMark) {
+    std::size_t at = 0;
+    std::int64_t whole = 0;
+    constexpr std::size_t kMostWholeDigits = 3;
+    while (at < text.size() && IsDigit(text[at])) {
+        if (at == kMostWholeDigits) return std::nullopt;
+        whole = whole * 10 + (text[at] - '0');
+        ++at;
+    }
+    bool anyDigit = at > 0;
+    std::int64_t fraction = 0;
+    int decimals = 0;
+    if (!decimalMark.empty() && text.substr(at).starts_with(decimalMark)) {
+        at += decimalMark.size();
+        while (at < text.size() && IsDigit(text[at])) {
+            if (++decimals > kRateDecimals) return std::nullopt;
+            fraction = fraction * 10 + (text[at] - '0');
+            ++at;
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit || at != text.size()) return std::nullopt;
+    for (; decimals < kRateDecimals; ++decimals) fraction *= 10;
+    const std::int64_t rate = whole * 10000 + fraction;
+    if (rate > kHighestPlanRate) return std::nullopt;
+    return rate;
+}
+
+std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry, std::string_view decimalMark) {
+    PlanTerms terms;
+    const auto amount = PositiveCents(entry.AmountText, decimalMark);
+    if (!amount)
+        return PlanRejection{PlanField::Amount, "the amount must be whole cents above 0 and at most 999999999999" +
+                                                    std::string(decimalMark) + "99, not " + Quoted(entry.AmountText)};
+    terms.AmountCents = *amount;
+
+    const auto months = ParsePlanTerm(entry.TermText);
+    if (!months)
+        return PlanRejection{PlanField::Term, "the term must be years or months such as 30, 30y, 360m or 5y6m, "
+                                              "1 to 1200 months, not " + Quoted(entry.TermText)};
+    terms.TermMonths = *months;
+
+    const auto rate = ParsePlanRate(entry.RateText, decimalMark);
+    if (!rate)
+        return PlanRejection{PlanField::Rate, "the rate must be a percent from 0 to 100 with at most four decimals, not " +
+                                                  Quoted(entry.RateText)};
+    terms.RateTenThousandths = *rate;
+
+    if (!IsFrequency(entry.PaymentsPerYear))
+        return PlanRejection{PlanField::Frequency, "the payment frequency must be 12, 4, 2 or 1 payments a year"};
+    terms.PaymentsPerYear = entry.PaymentsPerYear;
+    terms.CompoundingPerYear = entry.CompoundingPerYear.value_or(entry.PaymentsPerYear);
+    if (!IsFrequency(terms.CompoundingPerYear))
+        return PlanRejection{PlanField::Compounding, "the compounding must be 12, 4, 2 or 1 times a year"};
+
+    const int monthsPerPeriod = kMonthsPerYear / terms.PaymentsPerYear;
+    if (terms.TermMonths % monthsPerPeriod != 0)
+        return PlanRejection{PlanField::Term, "a term of " + std::to_string(terms.TermMonths) +
+                                                  " months is not a whole number of periods of " +
+                                                  std::to_string(monthsPerPeriod) + " months"};
+    terms.Periods = terms.TermMonths / monthsPerPeriod;
+
+    if (!InCalendar(entry.FirstPayment))
+        return PlanRejection{PlanField::FirstPayment, "the first payment's month must lie in the years 1 to 9999"};
+    terms.FirstPayment = ToMonthIndex(entry.FirstPayment);
+    const MonthIndex lastPayment = terms.PaymentMonth(terms.Periods);
+    if (lastPayment > ToMonthIndex(ScheduleMonth{kLastYear, kMonthsPerYear}))
+        return PlanRejection{PlanField::FirstPayment, "the last payment would fall in " + MonthName(lastPayment) +
+                                                          ", after the year 9999; choose an earlier first payment"};
+    terms.Rounding = entry.Rounding;
+
+    if (entry.Extra) {
+        const auto extra = PositiveCents(entry.Extra->AmountText, decimalMark);
+        if (!extra)
+            return PlanRejection{PlanField::Extra, "the extra payment must be whole cents above 0, not " +
+                                                       Quoted(entry.Extra->AmountText)};
+        terms.ExtraCents = *extra;
+        terms.ExtraFirst = entry.Extra->First ? ToMonthIndex(*entry.Extra->First) : terms.FirstPayment;
+        terms.ExtraLast = entry.Extra->Last ? ToMonthIndex(*entry.Extra->Last) : lastPayment;
+        if ((entry.Extra->First && !InCalendar(*entry.Extra->First)) ||
+            (entry.Extra->Last && !InCalendar(*entry.Extra->Last)))
+            return PlanRejection{PlanField::Extra, "the extra payment's months must lie in the years 1 to 9999"};
+        if (terms.ExtraLast < terms.ExtraFirst)
+            return PlanRejection{PlanField::Extra, "the extra payment's last month, " + MonthName(terms.ExtraLast) +
+                                                       ", comes before its first, " + MonthName(terms.ExtraFirst)};
+    }
+
+    std::map<MonthIndex, std::int64_t> lumps;
+    for (const PlanLump& lump : entry.Lumps) {
+        const auto cents = PositiveCents(lump.AmountText, decimalMark);
+        if (!cents)
+            return PlanRejection{PlanField::Lump, "a one-off payment must be whole cents above 0, not " +
+                                                      Quoted(lump.AmountText)};
+        const MonthIndex month = ToMonthIndex(lump.Month);
+        const MonthIndex sinceFirst = month - terms.FirstPayment;
+        if (!InCalendar(lump.Month) || sinceFirst < 0 || month > lastPayment || sinceFirst % monthsPerPeriod != 0)
+            return PlanRejection{PlanField::Lump, "no payment falls in " + FormatYearMonth(lump.Month.Year, lump.Month.Month) +
+                                                      ", the month of a one-off payment"};
+        // Several in one month add up; no sum needs more than the largest amount.
+        std::int64_t& sum = lumps[month];
+        sum = std::min(sum + *cents, kLargestPlanAmountCents);
+    }
+    terms.Lumps.assign(lumps.begin(), lumps.end());
+    terms.After = entry.After;
+    return terms;
+}
+
+namespace {
+
+PlanSummary RunPlan(const PlanTerms& terms, const PeriodicRate& rate, std::int64_t payment, bool withExtras,
+                    std::vector<PlanRow>* rows) {
+    PlanSummary summary;
+    summary.Payment = payment;
+    summary.FirstPayment = FromMonthIndex(terms.FirstPayment);
+    std::int64_t balance = terms.AmountCents;
+    std::int64_t current = payment;
+    auto lump = terms.Lumps.begin();
+    for (std::int32_t period = 1; period <= terms.Periods; ++period) {
+        const MonthIndex month = terms.PaymentMonth(period);
+        const std::int64_t interest = rate.Interest(balance);
+        PlanRow row;
+        row.Period = period;
+        row.Month = FromMonthIndex(month);
+        row.Interest = interest;
+        if (period == terms.Periods || balance + interest <= current) {
+            row.Payment = balance + interest;
+            row.Principal = balance;
+            balance = 0;
+        } else {
+            row.Payment = current;
+            row.Principal = current - interest;
+            std::int64_t due = 0;
+            if (withExtras) {
+                if (terms.ExtraCents > 0 && month >= terms.ExtraFirst && month <= terms.ExtraLast) due = terms.ExtraCents;
+                while (lump != terms.Lumps.end() && lump->first < month) ++lump;
+                if (lump != terms.Lumps.end() && lump->first == month) due += lump->second;
+            }
+            row.Extra = std::min(due, balance - row.Principal);
+            balance -= row.Principal + row.Extra;
+        }
+        row.Balance = balance;
+        summary.Payments = period;
+        summary.LastPayment = row.Payment;
+        summary.TotalInterest += row.Interest;
+        summary.TotalExtra += row.Extra;
+        summary.TotalPaid += row.Payment + row.Extra;
+        summary.PayOff = row.Month;
+        if (rows != nullptr) rows->push_back(row);
+        if (balance == 0) break;
+        if (terms.After == AfterExtra::Recast && row.Extra > 0)
+            current = rate.Payment(balance, terms.Periods - period, terms.Rounding);
+    }
+    return summary;
+}
+
+}  // namespace
+
+PlanSchedule ComputePlan(const PlanTerms& terms, PlanRows rows) {
+    const PeriodicRate rate(terms.RateTenThousandths, terms.CompoundingPerYear, terms.PaymentsPerYear);
+    const std::int64_t payment = rate.Payment(terms.AmountCents, terms.Periods, terms.Rounding);
+    PlanSchedule schedule;
+    if (rows == PlanRows::Keep) schedule.Rows.reserve(static_cast<std::size_t>(terms.Periods));
+    schedule.Summary = RunPlan(terms, rate, payment, true, rows == PlanRows::Keep ? &schedule.Rows : nullptr);
+    if (terms.HasExtras()) {
+        const PlanSummary without = RunPlan(terms, rate, payment, false, nullptr);
+        schedule.Summary.InterestSaved = without.TotalInterest - schedule.Summary.TotalInterest;
+        schedule.Summary.PaymentsSaved = without.Payments - schedule.Summary.Payments;
+    }
+    return schedule;
+}
+
+std::vector<PlanYear> PlanYearlyTotals(const std::vector<PlanRow>& rows) {
+    std::vector<PlanYear> years;
+    for (const PlanRow& row : rows) {
+        if (years.empty() || years.back().Year != row.Month.Year) years.push_back(PlanYear{row.Month.Year});
+        PlanYear& year = years.back();
+        ++year.Payments;
+        year.Paid += row.Payment + row.Extra;
+        year.Interest += row.Interest;
+        year.Principal += row.Principal;
+        year.Extra += row.Extra;
+        year.Balance = row.Balance;
+    }
+    return years;
+}
+
+}  // namespace quillaro

@@ -1,0 +1,111 @@
+// The plan's texts: the English labels that every front shows or translates,
+// the names that command lines and JSON use, and the texts of an entry, a row,
+// the summary and a year in the regional formats, every digit of each amount
+// shown. Then the plan as tab-separated lines, CSV records and JSON.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "locale_formats.hpp"
+#include "plan.hpp"
+
+namespace quillaro {
+
+enum class PlanColumn { Period = 0, PaymentDate, Payment, Interest, Principal, Extra, Balance };
+inline constexpr int kPlanColumnCount = 7;
+
+enum class PlanSummaryItem {
+    Payments = 0,
+    Payment,
+    LastPayment,
+    TotalInterest,
+    TotalExtra,
+    TotalPaid,
+    FirstPayment,
+    PayOff,
+    InterestSaved,
+    PaymentsSaved
+};
+inline constexpr int kPlanSummaryItemCount = 10;
+
+enum class PlanEntryItem { Amount = 0, Term, Rate, Frequency, Compounding, FirstPayment, Rounding, Extra, Lump, After };
+
+enum class PlanYearColumn { Year = 0, Payments, Paid, Interest, Principal, Extra, Balance };
+inline constexpr int kPlanYearColumnCount = 7;
+
+// The English labels, without colons. Each throws std::invalid_argument for
+// a value outside its enum.
+std::string_view PlanColumnHeading(PlanColumn column);
+std::string_view PlanSummaryItemLabel(PlanSummaryItem item);
+std::string_view PlanEntryItemLabel(PlanEntryItem item);
+std::string_view PlanYearColumnHeading(PlanYearColumn column);
+
+// "amount", "term", "rate", "frequency", "compounding", "firstPayment",
+// "extra", "lump": how records name the member a plan refused.
+std::string_view PlanFieldName(PlanField field);
+
+// The summary's JSON member names, "payments" to "paymentsSaved".
+std::string_view PlanSummaryItemKey(PlanSummaryItem item);
+
+// "monthly", "quarterly", "semiannually", "annually" for 12, 4, 2, 1 a year:
+// the command line's words and JSON's values; and the English names shown,
+// "Monthly" to "Annually".
+std::string_view PlanFrequencyWord(int perYear);
+std::string_view PlanFrequencyName(int perYear);
+// The frequency a word, or an unambiguous start of one, names.
+std::optional<int> PlanFrequencyFromWord(std::string_view word);
+
+// "half-up" / "up", and "reduce-term" / "recast", for JSON.
+std::string_view PaymentRoundingWord(PaymentRounding rounding);
+std::string_view AfterExtraWord(AfterExtra after);
+
+// "6.875%": the rate's digits with the regional mark, no trailing zeros.
+std::string PlanRateText(std::int64_t rateTenThousandths, const LocaleFormats& formats);
+
+using PlanCellTexts = std::array<std::string, kPlanColumnCount>;
+using PlanYearTexts = std::array<std::string, kPlanYearColumnCount>;
+using PlanSummaryTexts = std::array<std::string, kPlanSummaryItemCount>;
+
+PlanCellTexts PlanColumnHeadings();
+PlanCellTexts PlanRowTexts(const PlanRow& row, const LocaleFormats& formats);
+PlanSummaryTexts PlanSummaryValueTexts(const PlanSummary& summary, const LocaleFormats& formats);
+PlanYearTexts PlanYearColumnHeadings();
+PlanYearTexts PlanYearValueTexts(const PlanYear& year, const LocaleFormats& formats);
+
+// The entry's items and their value texts: one per member, one per one-off
+// payment; the extra's only when there are extras.
+std::vector<std::pair<PlanEntryItem, std::string>> PlanEntryValueTexts(const PlanTerms& terms,
+                                                                      const LocaleFormats& formats);
+
+// The same as "label: value" lines.
+std::vector<std::string> PlanEntryLines(const PlanTerms& terms, const LocaleFormats& formats);
+
+// The entry's lines, an empty line, the table, an empty line, the summary's
+// "label: value" lines; tab-separated, lines ending in "\n".
+std::string PlanTabSeparated(const PlanTerms& terms, const PlanSchedule& schedule, const LocaleFormats& formats);
+// The table, an empty record, the summary lines as one-field records (RFC 4180).
+std::string PlanCsv(const PlanSchedule& schedule, const LocaleFormats& formats);
+// The yearly totals in the same two forms, followed by the summary lines.
+std::string PlanYearlyTabSeparated(const PlanSchedule& schedule, const LocaleFormats& formats);
+std::string PlanYearlyCsv(const PlanSchedule& schedule, const LocaleFormats& formats);
+
+// The exact decimal of a whole number of cents, as a JSON number: 1864.3.
+void AppendCentsJsonNumber(std::string& out, std::int64_t cents);
+
+enum class PlanJsonParts { Summary, SummaryRowsAndYears };
+
+// "entry":{...},"summary":{...} and, when asked, "rows":[...],"yearlyTotals":[...],
+// on one line, without the enclosing braces.
+void AppendPlanJsonMembers(std::string& out, const PlanTerms& terms, const PlanSchedule& schedule,
+                           const LocaleFormats& formats, PlanJsonParts parts);
+
+// One plan as a JSON document, one row or year to a line; ends in "\n".
+std::string PlanJson(const PlanTerms& terms, const PlanSchedule& schedule, const LocaleFormats& formats);
+
+}  // namespace quillaro
