@@ -1,6 +1,7 @@
 #include "batch.hpp"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 #include <variant>
@@ -9,6 +10,7 @@
 #include "json.hpp"
 #include "loan.hpp"
 #include "texts.hpp"
+#include "utf8.hpp"
 #include "writers.hpp"
 
 namespace quillaro::cli {
@@ -23,45 +25,55 @@ public:
 
     explicit LineReader(std::FILE* input) : input_(input) {}
 
-    // The next line without its line end; a line of more than
-    // kMaxBatchLineBytes is skipped to its end and reported TooLong.
+    // The next line without its line end (LF, or CR LF). A line longer than
+    // kMaxBatchLineBytes without its end is reported TooLong as soon as it
+    // passes the limit, and the next call skips the rest of it: a line that
+    // never ends (/dev/zero) is refused at once, not read in silence.
     Status Next(std::string& line) {
         line.clear();
-        bool tooLong = false;
         for (;;) {
             if (next_ == filled_ && !Refill()) {
-                if (std::ferror(input_)) return Status::Failed;
-                if (line.empty() && !tooLong && !midLine_) return Status::End;
+                if (std::ferror(input_)) {
+                    error_ = errno;
+                    return Status::Failed;
+                }
+                const bool lastLine = midLine_ && !skipping_;
                 midLine_ = false;
-                return Ended(line, tooLong);
+                skipping_ = false;
+                return lastLine ? Ended(line) : Status::End;
             }
-            midLine_ = true;
             const char* const start = buffer_.data() + next_;
             const std::size_t available = filled_ - next_;
             const void* const found = std::memchr(start, '\n', available);
             const std::size_t taken =
                 found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : available;
-            if (!tooLong) {
-                if (line.size() + taken > kMaxBatchLineBytes) {
-                    tooLong = true;
-                    line.clear();
-                } else {
-                    line.append(start, taken);
-                }
+            next_ += taken + (found != nullptr ? 1 : 0);
+            if (skipping_) {
+                skipping_ = found == nullptr;
+                continue;
             }
-            next_ += taken;
-            if (found != nullptr) {
-                ++next_;
+            midLine_ = found == nullptr;
+            // One byte of room for the CR of a CR LF, which is no part of the line.
+            if (line.size() + taken > kMaxBatchLineBytes + 1) {
+                line.clear();
+                skipping_ = midLine_;
                 midLine_ = false;
-                return Ended(line, tooLong);
+                return Status::TooLong;
             }
+            line.append(start, taken);
+            if (found != nullptr) return Ended(line);
         }
     }
 
+    // The system's error number of a Failed read.
+    int Error() const { return error_; }
+
 private:
-    static Status Ended(std::string& line, bool tooLong) {
+    static Status Ended(std::string& line) {
         if (!line.empty() && line.back() == '\r') line.pop_back();  // a file from Windows
-        return tooLong ? Status::TooLong : Status::Line;
+        if (line.size() <= kMaxBatchLineBytes) return Status::Line;
+        line.clear();
+        return Status::TooLong;
     }
 
     bool Refill() {
@@ -75,6 +87,8 @@ private:
     std::size_t next_ = 0;
     std::size_t filled_ = 0;
     bool midLine_ = false;
+    bool skipping_ = false;
+    int error_ = 0;
 };
 
 bool IsBlank(char c) {
@@ -191,7 +205,9 @@ private:
                   std::string& pending_) {
         const std::string number = std::to_string(lineNumber);
         if (form_ == BatchForm::CsvSummaries) {
-            AppendCsvRecord(pending_, CsvFields{number, "", "", "", "", "", "", "", "", "", "", "", reason});
+            // The reason may quote the line: no raw bytes of it in a spreadsheet.
+            const std::string printable = PrintableText(reason);
+            AppendCsvRecord(pending_, CsvFields{number, "", "", "", "", "", "", "", "", "", "", "", printable});
             return;
         }
         AppendJsonRejection(pending_, number, reason, field ? FieldName(*field) : std::string_view{});
@@ -244,19 +260,33 @@ BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchRecords& records
     BatchOutcome outcome;
     LineReader reader(input);
     RecordWriter writer(output);
-    records.Begin(writer.Pending());
+    const auto writeFailed = [&outcome] {
+        outcome.Failed = BatchOutcome::Failure::Write;
+        outcome.Error = errno;
+        return outcome;
+    };
+    // The heading once the input has given something: nothing before a
+    // failed first read.
+    bool begun = false;
     std::string line;
     for (long long lineNumber = 1;; ++lineNumber) {
         const LineReader::Status status = reader.Next(line);
-        if (status == LineReader::Status::End) break;
         if (status == LineReader::Status::Failed) {
-            outcome.Failure = "could not read the batch input";
+            outcome.Failed = BatchOutcome::Failure::Read;
+            outcome.Error = reader.Error();
             break;
         }
+        if (!begun) {
+            records.Begin(writer.Pending());
+            begun = true;
+        }
+        if (status == LineReader::Status::End) break;
         if (status == LineReader::Status::TooLong) {
             outcome.AnyRejected = true;
             records.Rejected(lineNumber, "the line is longer than " + std::to_string(kMaxBatchLineBytes) + " bytes",
                              writer.Pending());
+            // Said at once: the rest of the line may never end.
+            if (!writer.Flush() || std::fflush(output) != 0) return writeFailed();
         } else if (line.find('\0') != std::string::npos && !IsSkipped(line)) {
             // A C string would end there and drop the rest of the line.
             outcome.AnyRejected = true;
@@ -266,12 +296,9 @@ BatchOutcome RunBatch(std::FILE* input, std::FILE* output, BatchRecords& records
             if (!records.Entry(lineNumber, static_cast<int>(words.size() - 1), words.data(), writer.Pending()))
                 outcome.AnyRejected = true;
         }
-        if (!writer.FlushIfFull()) {
-            outcome.Failure = "could not write the output";
-            return outcome;
-        }
+        if (!writer.FlushIfFull()) return writeFailed();
     }
-    if (!writer.Flush() || std::fflush(output) != 0) outcome.Failure = "could not write the output";
+    if (!writer.Flush() || std::fflush(output) != 0) return writeFailed();
     return outcome;
 }
 

@@ -19,13 +19,17 @@ enum class BatchForm {
     CsvSummaries,   // a heading record, then one record per line
 };
 
-// A line longer than this is refused without being held: no entry needs
-// more than a few dozen characters.
+// A line longer than this, without its line end, is refused without being
+// held: no entry needs more than a few dozen characters.
 inline constexpr std::size_t kMaxBatchLineBytes = 4096;
 
 struct BatchOutcome {
     bool AnyRejected = false;
-    std::optional<std::string> Failure;  // reading or writing failed; the run stopped
+    // Reading or writing failed and the run stopped, with the system's error
+    // number; the caller names the file.
+    enum class Failure { None, Read, Write };
+    Failure Failed = Failure::None;
+    int Error = 0;
 };
 
 // One kind of entry that a batch reads, and the records it writes.

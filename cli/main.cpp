@@ -28,6 +28,7 @@
 #include "plan_texts.hpp"
 #include "quillaro_config.hpp"
 #include "texts.hpp"
+#include "utf8.hpp"
 #include "writers.hpp"
 #include "yearly_totals.hpp"
 
@@ -123,17 +124,25 @@ constexpr std::string_view kHelp =
     "     schedule that would start before the year 1 or run past the year 9999\n";
 constexpr std::string_view kVersion = "quillaro-schedule " QUILLARO_VERSION "\n";
 
+// A message may quote what was given (an unknown option, a file name): no
+// raw escape or malformed byte of it reaches the terminal.
 void WriteError(std::string_view message) {
     std::string line(kProgram);
     line += ": ";
-    line += message;
+    line += PrintableText(message);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+// strerrordesc_np: the English reason, as every other message here.
+std::string Reason(int error) {
+    const char* const description = strerrordesc_np(error);
+    return description != nullptr ? description : "error " + std::to_string(error);
+}
+
 int WriteOut(std::string_view text, std::string_view what) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-        WriteError("could not write the " + std::string(what));
+        WriteError("could not write the " + std::string(what) + " to standard output: " + Reason(errno));
         return kExitNoSchedule;
     }
     return kExitSuccess;
@@ -175,8 +184,7 @@ int RunBatchFrom(const Options& options) {
     const bool standardInput = name == "-";
     std::FILE* input = standardInput ? stdin : std::fopen(name.c_str(), "rb");
     if (input == nullptr) {
-        // strerrordesc_np: the English reason, as every other message here.
-        WriteError("cannot open '" + name + "': " + strerrordesc_np(errno));
+        WriteError("cannot open '" + name + "': " + Reason(errno));
         return kExitNoSchedule;
     }
     const BatchForm form = options.Csv    ? BatchForm::CsvSummaries
@@ -186,8 +194,13 @@ int RunBatchFrom(const Options& options) {
                                      ? RunPlanBatch(input, stdout, form, CurrentMonth(), ProcessLocaleFormats())
                                      : RunBatch(input, stdout, form, CurrentMonth(), ProcessLocaleFormats());
     if (!standardInput) std::fclose(input);
-    if (outcome.Failure) {
-        WriteError(*outcome.Failure);
+    if (outcome.Failed == BatchOutcome::Failure::Read) {
+        WriteError("could not read " + (standardInput ? std::string("standard input") : "'" + name + "'") + ": " +
+                   Reason(outcome.Error));
+        return kExitNoSchedule;
+    }
+    if (outcome.Failed == BatchOutcome::Failure::Write) {
+        WriteError("could not write the records to standard output: " + Reason(outcome.Error));
         return kExitNoSchedule;
     }
     return outcome.AnyRejected ? kExitNoSchedule : kExitSuccess;

@@ -5,6 +5,7 @@
 #include "calendar.hpp"
 #include "plan_texts.hpp"
 #include "texts.hpp"
+#include "utf8.hpp"
 #include "writers.hpp"
 
 namespace quillaro::cli {
@@ -117,9 +118,11 @@ private:
             AppendJsonRejection(out, number, reason, field);
             return;
         }
+        // The reason may quote the line: no raw bytes of it in a spreadsheet.
+        const std::string printable = PrintableText(reason);
         CsvFields fields{};
         fields.front() = number;
-        fields.back() = reason;
+        fields.back() = printable;
         AppendCsvRecord(out, fields);
     }
 

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(out);
     const std::string_view output(written, writtenSize);
 
-    if (outcome.Failure) std::abort();
+    if (outcome.Failed != quillaro::cli::BatchOutcome::Failure::None) std::abort();
     std::size_t records = 0;
     long long lastLine = 0;
     for (std::string_view rest = output; !rest.empty();) {

@@ -2,6 +2,7 @@
 // by their number, and memory that does not grow with the input.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -153,6 +154,102 @@ TEST(ScheduleCliBatch, AMillionLinesStreamInFlatMemory) {
     constexpr long kAllowedGrowthKilobytes = 1024;  // the input alone is 6 MB
     EXPECT_LE(many.peakKilobytes, few.peakKilobytes + kAllowedGrowthKilobytes)
         << few.peakKilobytes << " kB for 1,000 lines";
+}
+
+// The limit is on the line itself: a CR before the LF, as a file from
+// Windows has, does not count.
+struct LineLimitCase {
+    const char* name;
+    std::size_t bytes;  // the line without its end
+    const char* end;
+    bool refused;
+};
+void PrintTo(const LineLimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScheduleCliBatchLineLimit : public ::testing::TestWithParam<LineLimitCase> {};
+
+TEST_P(ScheduleCliBatchLineLimit, CountsTheLineWithoutItsEnd) {
+    std::string line = "1000 1 5";
+    line.resize(GetParam().bytes, ' ');
+    const TemporaryFile input(line + GetParam().end);
+    const Outcome result = RunProgram({"--batch", input.path()});
+    ASSERT_EQ(result.outLines.size(), 1u) << result.out;
+    if (GetParam().refused) {
+        EXPECT_EQ(result.outLines[0], R"({"line":1,"error":"the line is longer than 4096 bytes"})");
+    } else {
+        EXPECT_TRUE(result.outLines[0].starts_with(R"({"line":1,"entry":)")) << result.outLines[0];
+    }
+}
+
+const LineLimitCase kLineLimitCases[] = {
+    {"AtTheLimitWithLf", 4096, "\n", false},
+    {"AtTheLimitWithCrLf", 4096, "\r\n", false},
+    {"AtTheLimitWithoutEnd", 4096, "", false},
+    {"OneOverWithLf", 4097, "\n", true},
+    {"OneOverWithCrLf", 4097, "\r\n", true},
+    {"OneOverWithoutEnd", 4097, "", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScheduleCliBatchLineLimit, ::testing::ValuesIn(kLineLimitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// /dev/zero is one line that never ends: it is refused when it passes the
+// limit, and said at once, while the program reads on to its end.
+TEST(ScheduleCliBatch, ALineThatNeverEndsIsRefusedAtTheLimit) {
+    Streams streams;
+    streams.timeLimitSeconds = 3;
+    const Outcome result = RunProgram({"--batch", "/dev/zero"}, "en_US.UTF-8", {}, streams);
+    EXPECT_EQ(result.signal, SIGALRM);
+    ASSERT_FALSE(result.outLines.empty());
+    EXPECT_EQ(result.outLines[0], R"({"line":1,"error":"the line is longer than 4096 bytes"})");
+}
+
+// A rejected line's reason may quote it; in the CSV it is well-formed UTF-8
+// with its control characters shown, as in the JSON form.
+TEST(ScheduleCliBatch, CsvReasonsHoldNoRawBytesOfTheLine) {
+    const TemporaryFile input("--x\xff\x1b 1 1\n1000 1 5 --start \x1b]0;t\x07\n");
+    const Outcome result = RunProgram({"--batch", input.path(), "--csv"});
+    EXPECT_EQ(result.status, 1);
+    ASSERT_EQ(result.outLines.size(), 3u) << result.out;
+    EXPECT_EQ(result.outLines[1],
+              "1,,,,,,,,,,,,unknown option '--x\xef\xbf\xbd\\x1b' (put -- before a negative amount)\r");
+    EXPECT_EQ(result.outLines[2],
+              "2,,,,,,,,,,,,\"--start wants a month YYYY-MM (month 01 to 12), not '\\x1b]0;t\\x07'\"\r");
+}
+
+TEST(ScheduleCliBatch, PlanCsvReasonsHoldNoRawBytesOfTheLine) {
+    const TemporaryFile input("100000 5y 4.5 --lump \x1b[2J\n");
+    const Outcome result = RunProgram({"--plan", "--batch", input.path(), "--csv"});
+    EXPECT_EQ(result.status, 1);
+    ASSERT_EQ(result.outLines.size(), 2u) << result.out;
+    EXPECT_EQ(result.outLines[1].find('\x1b'), std::string::npos) << result.outLines[1];
+    EXPECT_NE(result.outLines[1].find("\\x1b[2J"), std::string::npos) << result.outLines[1];
+}
+
+// A folder opens, and then cannot be read: the message names it and the
+// system's reason, and no heading comes before it.
+TEST(ScheduleCliBatch, AnInputThatCannotBeReadIsNamedWithItsReason) {
+    const Outcome named = RunProgram({"--batch", "/", "--csv"});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(named.out, "");
+    EXPECT_EQ(named.err, "quillaro-schedule: could not read '/': Is a directory\n");
+
+    Streams fromFolder;
+    fromFolder.inputPath = "/";
+    const Outcome standardInput = RunProgram({"--batch", "-", "--csv"}, "en_US.UTF-8", {}, fromFolder);
+    EXPECT_EQ(standardInput.out, "");
+    EXPECT_EQ(standardInput.err, "quillaro-schedule: could not read standard input: Is a directory\n");
+}
+
+TEST(ScheduleCliBatch, AFullDiskIsNamedWithItsReason) {
+    const TemporaryFile input("1000 1 5\n");
+    Streams full;
+    full.outputPath = "/dev/full";
+    const Outcome result = RunProgram({"--batch", input.path()}, "en_US.UTF-8", {}, full);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "quillaro-schedule: could not write the records to standard output: No space left on device\n");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace quillaro::testing {
 
 struct Outcome {
     int status = -1;
+    int signal = 0;  // the signal that ended the process, if one did
     std::string out;
     std::string err;
     std::vector<std::string> outLines;  // split at "\n", line ends removed
@@ -58,6 +59,8 @@ inline std::vector<std::string> ProgramCommand() {
 struct Streams {
     std::string inputPath = "/dev/null";
     bool keepOutput = true;  // false: standard output goes to /dev/null
+    std::string outputPath;  // standard output goes here (/dev/full) instead of being caught
+    unsigned timeLimitSeconds = 0;  // the process is ended (SIGALRM) after this long; 0: no limit
 };
 
 // Runs the program with exactly these arguments under this locale (and no
@@ -88,8 +91,10 @@ inline Outcome RunProgram(const std::vector<std::string>& arguments, const std::
     const pid_t child = fork();
     if (child == 0) {
         dup2(inFile, STDIN_FILENO);
-        dup2(streams.keepOutput ? outFile : nullFile, STDOUT_FILENO);
+        const int givenOutput = streams.outputPath.empty() ? -1 : open(streams.outputPath.c_str(), O_WRONLY);
+        dup2(givenOutput >= 0 ? givenOutput : streams.keepOutput ? outFile : nullFile, STDOUT_FILENO);
         dup2(errFile, STDERR_FILENO);
+        if (streams.timeLimitSeconds > 0) alarm(streams.timeLimitSeconds);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -103,6 +108,7 @@ inline Outcome RunProgram(const std::vector<std::string>& arguments, const std::
 
     Outcome outcome;
     outcome.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    outcome.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0;
     outcome.out = ReadAll(outPath);
     outcome.err = ReadAll(errPath);
     outcome.outLines = SplitLines(outcome.out);

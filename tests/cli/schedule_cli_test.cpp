@@ -180,6 +180,9 @@ const UsageCase kUsageErrors[] = {
     {"OptionAfterDoubleDashIsAValue", {"--", "1", "1", "1", "--csv"}, "INTEREST, got 4"},
     {"NegativeValueAfterOthersIsAnOption", {"1", "1", "-1"}, "unknown option '-1'"},
     {"BadOptionBeforeHelpIsReported", {"--bogus", "--help"}, "unknown option '--bogus'"},
+    // What the terminal shows: the escape, not a change of colour.
+    {"EscapeInAnOptionIsShown", {"--\x1b[31m", "1", "1", "1"}, "unknown option '--\\x1b[31m'"},
+    {"MalformedByteInAStartIsReplaced", {"--start", "2024-0\xff", "1", "1", "1"}, "not '2024-0\xef\xbf\xbd'"},
     {"VersionIsNoValueOfStart", {"--start", "--version", "1", "1", "1"}, "not '--version'"},
     {"JsonWithCsv", {"--json", "--csv", "1", "1", "1"}, "--json and --csv exclude each other"},
     {"JsonWithYearly", {"--json", "--yearly", "1", "1", "1"}, "--json already holds the yearly totals"},
@@ -462,6 +465,15 @@ TEST(ScheduleCli, HelpPrintsUsageAndSucceeds) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.outLines.at(0),
               "Usage: quillaro-schedule [--annually] [--start YYYY-MM] [--csv] AMOUNT YEARS INTEREST");
+}
+
+// A full disk: the message says where the output went and why it failed.
+TEST(ScheduleCli, AFullDiskIsNamedWithItsReason) {
+    quillaro::testing::Streams full;
+    full.outputPath = "/dev/full";
+    const Outcome result = RunProgram({"1000", "1", "5"}, "en_US.UTF-8", {}, full);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "quillaro-schedule: could not write the schedule to standard output: No space left on device\n");
 }
 
 }  // namespace
