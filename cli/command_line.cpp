@@ -78,38 +78,6 @@ const option kPlanLineOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-// A month of a plan option: YYYY-MM within the calendar's years.
-std::optional<ScheduleMonth> ParsePlanMonth(std::string_view text) {
-    const auto month = ReadYearMonth(text);
-    if (!month || month->Year < kFirstYear || month->Year > kLastYear) return std::nullopt;
-    return ScheduleMonth{static_cast<std::uint16_t>(month->Year), static_cast<std::uint16_t>(month->Month)};
-}
-
-// AMOUNT@YYYY-MM; the amount is the plan's to judge.
-std::optional<PlanLump> ParseLump(std::string_view text) {
-    const auto at = text.rfind('@');
-    if (at == std::string_view::npos) return std::nullopt;
-    const auto month = ParsePlanMonth(text.substr(at + 1));
-    if (!month) return std::nullopt;
-    return PlanLump{std::string(text.substr(0, at)), *month};
-}
-
-// AMOUNT, AMOUNT@YYYY-MM (from that month) or AMOUNT@YYYY-MM..YYYY-MM.
-std::optional<PlanExtra> ParseExtra(std::string_view text) {
-    const auto at = text.rfind('@');
-    if (at == std::string_view::npos) return PlanExtra{std::string(text), std::nullopt, std::nullopt};
-    PlanExtra extra{std::string(text.substr(0, at)), std::nullopt, std::nullopt};
-    const std::string_view months = text.substr(at + 1);
-    const auto dots = months.find("..");
-    extra.First = ParsePlanMonth(months.substr(0, dots));
-    if (!extra.First) return std::nullopt;
-    if (dots != std::string_view::npos) {
-        extra.Last = ParsePlanMonth(months.substr(dots + 2));
-        if (!extra.Last) return std::nullopt;
-    }
-    return extra;
-}
-
 std::string FrequencyWords() {
     return "monthly, quarterly, semiannually or annually";
 }
@@ -208,14 +176,14 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar 
             case Code(OptionCode::Extra):
                 planOption("--extra");
                 if (options.Choices.Extra) return UsageError{"--extra is given once; add one-off payments with --lump"};
-                options.Choices.Extra = ParseExtra(optarg);
+                options.Choices.Extra = ParsePlanExtra(optarg);
                 if (!options.Choices.Extra)
                     return UsageError{"--extra wants AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM (years 1 to 9999), not '" +
                                       std::string(optarg) + "'"};
                 break;
             case Code(OptionCode::Lump): {
                 planOption("--lump");
-                const auto lump = ParseLump(optarg);
+                const auto lump = ParsePlanLump(optarg);
                 if (!lump)
                     return UsageError{"--lump wants AMOUNT@YYYY-MM (years 1 to 9999), not '" + std::string(optarg) + "'"};
                 options.Choices.Lumps.push_back(*lump);

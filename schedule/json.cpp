@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "texts.hpp"
-#include "utf8.hpp"
 #include "yearly_totals.hpp"
 
 namespace quillaro {
 
 namespace {
-
-constexpr std::string_view kHexDigits = "0123456789abcdef";
-constexpr std::string_view kReplacement = "\\ufffd";
 
 void AppendKey(std::string& out, std::string_view key) {
     out += '"';
@@ -159,36 +155,6 @@ void AppendMembers(std::string& out, const LoanEntry& entry, const LoanTerms& te
 }
 
 }  // namespace
-
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    while (!text.empty()) {
-        const unsigned char c = static_cast<unsigned char>(text.front());
-        if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceLength(text);
-            if (length == 0) {
-                out += kReplacement;
-                text.remove_prefix(1);
-            } else {
-                out += text.substr(0, length);
-                text.remove_prefix(length);
-            }
-            continue;
-        }
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7F) {
-            out += "\\u00";
-            out += kHexDigits[c >> 4];
-            out += kHexDigits[c & 0xF];
-        } else {
-            out += static_cast<char>(c);
-        }
-        text.remove_prefix(1);
-    }
-    out += '"';
-}
 
 void AppendJsonNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {

@@ -51,6 +51,38 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
+// A month of a plan option: YYYY-MM within the calendar's years.
+std::optional<ScheduleMonth> ParsePlanMonth(std::string_view text) {
+    const auto month = ReadYearMonth(text);
+    if (!month || month->Year < kFirstYear || month->Year > kLastYear) return std::nullopt;
+    return ScheduleMonth{static_cast<std::uint16_t>(month->Year), static_cast<std::uint16_t>(month->Month)};
+}
+
+// AMOUNT@YYYY-MM; the amount is the plan's to judge.
+std::optional<PlanLump> ParsePlanLump(std::string_view text) {
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos) return std::nullopt;
+    const auto month = ParsePlanMonth(text.substr(at + 1));
+    if (!month) return std::nullopt;
+    return PlanLump{std::string(text.substr(0, at)), *month};
+}
+
+// AMOUNT, AMOUNT@YYYY-MM (from that month) or AMOUNT@YYYY-MM..YYYY-MM.
+std::optional<PlanExtra> ParsePlanExtra(std::string_view text) {
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos) return PlanExtra{std::string(text), std::nullopt, std::nullopt};
+    PlanExtra extra{std::string(text.substr(0, at)), std::nullopt, std::nullopt};
+    const std::string_view months = text.substr(at + 1);
+    const auto dots = months.find("..");
+    extra.First = ParsePlanMonth(months.substr(0, dots));
+    if (!extra.First) return std::nullopt;
+    if (dots != std::string_view::npos) {
+        extra.Last = ParsePlanMonth(months.substr(dots + 2));
+        if (!extra.Last) return std::nullopt;
+    }
+    return extra;
+}
+
 MonthIndex ToMonthIndex(ScheduleMonth month) {
     return static_cast<MonthIndex>(month.Year) * kMonthsPerYear + (month.Month - 1);
 }

@@ -64,6 +64,15 @@ inline constexpr std::int64_t kLargestPlanAmountCents = 99999999999999;  // 999,
 inline constexpr std::int32_t kLongestPlanMonths = 1200;
 inline constexpr std::int64_t kHighestPlanRate = 1000000;  // 100 % in ten-thousandths of a percent
 
+// The extra payments as the command line writes them, for every front:
+// YYYY-MM within the calendar's years; a one-off payment AMOUNT@YYYY-MM; the
+// recurring extra AMOUNT, AMOUNT@YYYY-MM (from that month) or
+// AMOUNT@YYYY-MM..YYYY-MM. Nothing for another text; the amounts are the
+// validation's to judge.
+std::optional<ScheduleMonth> ParsePlanMonth(std::string_view text);
+std::optional<PlanLump> ParsePlanLump(std::string_view text);
+std::optional<PlanExtra> ParsePlanExtra(std::string_view text);
+
 // What the computation works from: money in cents, the rate in
 // ten-thousandths of a percent, months as indexes.
 struct PlanTerms {
