@@ -219,11 +219,81 @@ export interface Failed {
 
 export type Failure = Rejected | NoSchedule | Failed;
 
+export type PlanFrequency = 'monthly' | 'quarterly' | 'semiannually' | 'annually';
+
+/**
+ * A lender's plan as a person states it, with the meanings of
+ * `quillaro-schedule --plan`'s arguments and options. Its texts may hold any
+ * character (one the core cannot read is a rejected member), except a NUL in
+ * a one-off payment.
+ */
+export interface PlanEntry {
+  /** Whole cents above 0, at most 999,999,999,999.99, with the regional decimal mark: "200000", "1864,30". */
+  amount: string;
+  /** Years or months, 1 to 1,200 months: "30", "30y", "360m", "5y6m". */
+  term: string;
+  /** The annual nominal rate in percent, 0 to 100, at most four decimals: "6.875". */
+  rate: string;
+  /** Payments a year; "monthly" by default. */
+  frequency?: PlanFrequency;
+  /** Compoundings a year; by default as the payments. */
+  compounding?: PlanFrequency;
+  /** The first payment's month, "YYYY-MM"; by default the current month. */
+  firstPayment?: string;
+  /** How the payment is rounded to the cent; "half-up" by default. */
+  rounding?: 'half-up' | 'up';
+  /** The recurring extra, as --extra takes it: "100", "100@2027-01" (from that month), "100@2027-01..2030-12". */
+  extra?: string | null;
+  /** One-off payments, each as --lump takes it: "5000@2028-06"; several in one month add up. */
+  lumps?: readonly string[];
+  /** After an extra: a shorter term (the default), or a lower payment that keeps the end. */
+  afterExtra?: 'reduce-term' | 'recast';
+}
+
+/** An amount of a plan: its exact value in cents as a number (1864.3), its regional text beside it. */
+type PlanMoney<Key extends string> = { [K in Key]: number } & { [K in `${Key}Text`]: string };
+/** A month of a plan: "2027-01", and its regional text beside it ("Jan, 2027"). */
+type PlanMonth<Key extends string> = { [K in Key]: string } & { [K in `${Key}Text`]: string };
+
+/** The document of quillaro-schedule --plan --json, member for member. */
+export interface Plan {
+  entry: PlanMoney<'amount'> &
+    PlanMonth<'firstPayment'> & {
+      termMonths: number;
+      rate: number;
+      /** "6.875%", with the regional decimal mark. */
+      rateText: string;
+      frequency: PlanFrequency;
+      compounding: PlanFrequency;
+      periods: number;
+      rounding: 'half-up' | 'up';
+      extra: (PlanMoney<'amount'> & PlanMonth<'from'> & PlanMonth<'to'>) | null;
+      lumps: (PlanMoney<'amount'> & PlanMonth<'month'>)[];
+      afterExtra: 'reduce-term' | 'recast';
+    };
+  summary: PlanMoney<'payment' | 'lastPayment' | 'totalInterest' | 'totalExtra' | 'totalPaid' | 'interestSaved'> &
+    PlanMonth<'firstPayment' | 'payOff'> & { payments: number; paymentsSaved: number };
+  /** The regular payment without the extra, and the extra paid beside it. */
+  rows: (PlanMoney<'payment' | 'interest' | 'principal' | 'extra' | 'balance'> & PlanMonth<'month'> & { period: number })[];
+  /** For each calendar year with a payment: what was paid (payments and extras), and the balance after its last payment. */
+  yearlyTotals: (PlanMoney<'paid' | 'interest' | 'principal' | 'extra' | 'balance'> & { year: number; payments: number })[];
+}
+
+/** A member of the plan that cannot be read or that the plan refuses, with the command line's reason. */
+export interface PlanRejected {
+  ok: false;
+  reason: 'rejected';
+  field: 'amount' | 'term' | 'rate' | 'frequency' | 'compounding' | 'firstPayment' | 'extra' | 'lump';
+  message: string;
+}
+
 export interface Quillaro {
   validate(entry: LoanEntry, formats: RegionalFormats): { ok: true; terms: LoanTerms } | Failure;
   calculate(entry: LoanEntry, formats: RegionalFormats): { ok: true; schedule: Schedule } | Failure;
   csv(entry: LoanEntry, formats: RegionalFormats): ScheduleCsv | Failure;
   reportFigures(entry: LoanEntry, formats: RegionalFormats): ReportFigures | Failure;
+  /** A lender's plan in whole cents, as quillaro-schedule --plan --json gives it under the same regional formats. */
+  plan(entry: PlanEntry, formats: RegionalFormats): { ok: true; plan: Plan } | PlanRejected | Failed;
   /** The start years an entry offers around currentYear (20 before it to 10 after it), as the window offers them. */
   startYears(currentYear: number): number[];
   /** Every label the core gives, in English, for a front to translate or show as it is. */

@@ -233,17 +233,19 @@ function checkFlag(value, name) {
 // What the requests that take no entry give in its place.
 const kNoEntry = Symbol('no entry');
 
-// The names of a request's texts, in its order, for the messages.
-const kTextNames = [
-  'amount',
-  'length',
-  'interest',
-  'startYear',
+// The names of a request's texts, in its order, for the messages: a loan's,
+// and a plan's in the same places.
+const kFormatsTextNames = [
   'decimalMark',
   'groupSeparator',
   'currencySymbol',
   ...Array.from({ length: 12 }, (_, index) => `monthAbbreviations[${index}]`),
 ];
+const kTextNames = ['amount', 'length', 'interest', 'startYear', 'extra', 'lumps', ...kFormatsTextNames];
+const kPlanTextNames = ['amount', 'term', 'rate', 'firstPayment', 'extra', 'lumps', ...kFormatsTextNames];
+
+// The words of a request that are not a plan's.
+const kNoPlan = Object.freeze({ paymentsPerYear: 0, compoundingPerYear: 0, rounding: 0, after: 0, hasExtra: 0 });
 
 function formatsTexts(formats) {
   if (typeof formats !== 'object' || formats === null) throw new TypeError('formats must be an object');
@@ -284,9 +286,59 @@ function entryWords(entry) {
       checkText(entry.length, 'length', { entry: true }),
       checkText(entry.interest, 'interest', { entry: true }),
       checkText(startYear, 'startYear', { entry: true }),
+      '',
+      '',
     ],
+    names: kTextNames,
     periodIndex,
     startMonthIndex: startMonth - 1,
+    plan: kNoPlan,
+  };
+}
+
+// One of the words that the core's layout lists for a choice of the plan.
+function planChoice(words, value, name, fallback) {
+  const word = value ?? fallback;
+  if (typeof word !== 'string' || !Object.hasOwn(words, word))
+    throw new TypeError(`${name} must be one of ${Object.keys(words).map((known) => `'${known}'`).join(', ')}`);
+  return words[word];
+}
+
+// A plan's request. The extra and the one-off payments are written as the
+// command line's options are ("100@2027-01..2030-12", "5000@2028-06"), and
+// read by the core's parsers; each one-off payment goes followed by a NUL,
+// which none of them may hold.
+function planWords(entry, currentMonth) {
+  if (typeof entry !== 'object' || entry === null) throw new TypeError('entry must be an object');
+  const paymentsPerYear = planChoice(layout.planFrequencies, entry.frequency, 'frequency', 'monthly');
+  // 0: as the payments.
+  const compoundingPerYear =
+    entry.compounding === undefined || entry.compounding === null
+      ? 0
+      : planChoice(layout.planFrequencies, entry.compounding, 'compounding');
+  const rounding = planChoice(layout.planRoundings, entry.rounding, 'rounding', 'half-up');
+  const after = planChoice(layout.planAfters, entry.afterExtra, 'afterExtra', 'reduce-term');
+  const firstPayment = entry.firstPayment ?? currentMonth();
+  const hasExtra = entry.extra !== undefined && entry.extra !== null;
+  const lumps = entry.lumps ?? [];
+  if (!Array.isArray(lumps)) throw new TypeError('lumps must be an array of texts');
+  let lumpsText = '';
+  lumps.forEach((lump, index) => {
+    lumpsText += `${checkText(lump, `lumps[${index}]`)}\0`;
+  });
+  return {
+    texts: [
+      checkText(entry.amount, 'amount', { entry: true }),
+      checkText(entry.term, 'term', { entry: true }),
+      checkText(entry.rate, 'rate', { entry: true }),
+      checkText(firstPayment, 'firstPayment', { entry: true }),
+      hasExtra ? checkText(entry.extra, 'extra', { entry: true }) : '',
+      lumpsText,
+    ],
+    names: kPlanTextNames,
+    periodIndex: 0,
+    startMonthIndex: 0,
+    plan: { paymentsPerYear, compoundingPerYear, rounding, after, hasExtra: hasExtra ? 1 : 0 },
   };
 }
 
@@ -355,9 +407,13 @@ class Core {
   // Writes the request and runs it: the status, the doubles and the texts.
   // Requests without an entry may give a value (a money text's amount, a
   // month's year), a text in the entry's first place and a month index.
-  run(operation, entry, formats, { value = 0, text = '', monthIndex = 0 } = {}) {
+  // A plan gives its words made (planWords) in place of an entry.
+  run(operation, entry, formats, { value = 0, text = '', monthIndex = 0, planRequest = null } = {}) {
     const words =
-      entry === kNoEntry ? { texts: [text, '', '', ''], periodIndex: 0, startMonthIndex: monthIndex } : entryWords(entry);
+      planRequest ??
+      (entry === kNoEntry
+        ? { texts: [text, '', '', '', '', ''], names: kTextNames, periodIndex: 0, startMonthIndex: monthIndex, plan: kNoPlan }
+        : entryWords(entry));
     const { words: at } = layout;
     const texts = [...words.texts, ...formatsTexts(formats)];
     if (texts.length !== layout.texts.count) throw new Error('the core expects another number of texts');
@@ -382,7 +438,7 @@ class Core {
     let written = this.#scratch;
     texts.forEach((text, index) => {
       const bytes = text.length === 0 ? 0 : this.#encoder.encodeInto(text, heap8.subarray(written, written + 3 * text.length)).written;
-      if (bytes > layout.texts.mostBytes) throw tooLong(kTextNames[index]);
+      if (bytes > layout.texts.mostBytes) throw tooLong(words.names[index]);
       heap32[base + at.firstText + 2 * index] = written;
       heap32[base + at.firstText + 2 * index + 1] = bytes;
       written += bytes;
@@ -390,6 +446,11 @@ class Core {
     heap32[base + at.operation] = operation;
     heap32[base + at.periodIndex] = words.periodIndex;
     heap32[base + at.startMonthIndex] = words.startMonthIndex;
+    heap32[base + at.planPaymentsPerYear] = words.plan.paymentsPerYear;
+    heap32[base + at.planCompoundingPerYear] = words.plan.compoundingPerYear;
+    heap32[base + at.planRounding] = words.plan.rounding;
+    heap32[base + at.planAfter] = words.plan.after;
+    heap32[base + at.planHasExtra] = words.plan.hasExtra;
     flags.forEach((flag, index) => {
       heap32[base + at.flags + index] = flag;
     });
@@ -650,6 +711,23 @@ class Quillaro {
       series: { startBalance, balance: figure(0), interest: figure(1), principal: figure(2), payment: figure(3) },
       fileName,
     };
+  }
+
+  /**
+   * A lender's plan: the same document as quillaro-schedule --plan --json
+   * gives (entry, summary, rows, yearlyTotals), parsed; or the member that
+   * the plan refused, as the command line names it.
+   */
+  plan(entry, formats) {
+    const request = planWords(entry, () => {
+      const now = new Date();
+      return this.monthText(now.getFullYear(), now.getMonth() + 1);
+    });
+    const answer = this.#core.run(layout.operations.plan, kNoEntry, formats, { planRequest: request });
+    if (answer.status === layout.statuses.rejected)
+      return { ok: false, reason: 'rejected', field: answer.texts.at(1), message: answer.texts.at(0) };
+    if (answer.status !== layout.statuses.done) return failure(answer);
+    return { ok: true, plan: JSON.parse(answer.texts.at(0)) };
   }
 
   // Formats for the requests whose answer has no regional text.

@@ -3,6 +3,11 @@
 // 32-bit words that the caller writes into the module's memory, and leaves
 // its answer in one result that the caller reads before the next call.
 //
+// A lender's plan takes the same block: its amount, term and rate in the
+// entry's first texts, its first payment's month ("YYYY-MM") in the fourth,
+// its extra and one-off payments written as the command line's options are,
+// and its choices in words of their own; its answer is the plan's JSON.
+//
 // The answer is a list of doubles and the UTF-8 texts one after another, with
 // where each text ends counted in UTF-16 units, so that JavaScript decodes
 // them all at once and cuts each from the whole only when it is read.
@@ -23,6 +28,8 @@
 #include "entry.hpp"
 #include "floating_point.hpp"
 #include "locale_formats.hpp"
+#include "plan.hpp"
+#include "plan_texts.hpp"
 #include "report_figures.hpp"
 #include "shown_schedule.hpp"
 #include "texts.hpp"
@@ -42,7 +49,8 @@ enum class Operation : std::int32_t {
     Labels = 5,
     ReadMonth = 6,  // the "YYYY-MM" in the month text: its year and month, or Rejected
     MonthText = 7,  // the year in the value's double, the month in the start month's word: "YYYY-MM"
-    ScheduleTexts = 8  // Calculate's texts, which it leaves out: made only when a caller reads them
+    ScheduleTexts = 8,  // Calculate's texts, which it leaves out: made only when a caller reads them
+    Plan = 9            // a lender's plan: its JSON document, or the member it refused
 };
 
 enum class Status : std::int32_t {
@@ -66,6 +74,11 @@ enum Word : int {
     kNegativeSignPosition,
     kMoneyValueLow,  // the double of a money text (or a month's year), as two words
     kMoneyValueHigh,
+    kPlanPaymentsPerYear,
+    kPlanCompoundingPerYear,  // 0: as the payments
+    kPlanRounding,            // a PaymentRounding
+    kPlanAfter,               // an AfterExtra
+    kPlanHasExtra,            // 1: the extra's text holds the recurring extra
     kFirstText
 };
 enum Text : int {
@@ -74,6 +87,11 @@ enum Text : int {
     kLengthText,
     kInterestText,
     kStartYearText,
+    kTermText = kLengthText,  // the plan's
+    kRateText = kInterestText,
+    kFirstPaymentText = kStartYearText,
+    kExtraText,  // AMOUNT[@YYYY-MM[..YYYY-MM]]
+    kLumpsText,  // each AMOUNT@YYYY-MM followed by a NUL
     kDecimalMark,
     kGroupSeparator,
     kCurrencySymbol,
@@ -116,7 +134,8 @@ std::string LayoutJson() {
     member("labels", static_cast<int>(Operation::Labels));
     member("readMonth", static_cast<int>(Operation::ReadMonth));
     member("monthText", static_cast<int>(Operation::MonthText));
-    member("scheduleTexts", static_cast<int>(Operation::ScheduleTexts), true);
+    member("scheduleTexts", static_cast<int>(Operation::ScheduleTexts));
+    member("plan", static_cast<int>(Operation::Plan), true);
     json += "},\"statuses\":{";
     member("done", static_cast<int>(Status::Done));
     member("rejected", static_cast<int>(Status::Rejected));
@@ -135,6 +154,11 @@ std::string LayoutJson() {
     member("startMonthIndex", kStartMonthIndex);
     member("flags", kPositiveSymbolPrecedes);
     member("moneyValue", kMoneyValueLow);
+    member("planPaymentsPerYear", kPlanPaymentsPerYear);
+    member("planCompoundingPerYear", kPlanCompoundingPerYear);
+    member("planRounding", kPlanRounding);
+    member("planAfter", kPlanAfter);
+    member("planHasExtra", kPlanHasExtra);
     member("firstText", kFirstText);
     member("count", kFirstText + 2 * kTextCount, true);
     json += "},\"texts\":{";
@@ -154,6 +178,17 @@ std::string LayoutJson() {
     json += "},\"startYears\":{";
     member("before", kStartYearsBefore);
     member("after", kStartYearsAfter, true);
+    // The plan's choices by the words its JSON gives them.
+    json += "},\"planFrequencies\":{";
+    for (std::size_t index = 0; index < std::size(kPlanFrequencies); ++index)
+        member(PlanFrequencyWord(kPlanFrequencies[index]), kPlanFrequencies[index],
+               index + 1 == std::size(kPlanFrequencies));
+    json += "},\"planRoundings\":{";
+    member(PaymentRoundingWord(PaymentRounding::HalfUp), static_cast<int>(PaymentRounding::HalfUp));
+    member(PaymentRoundingWord(PaymentRounding::Up), static_cast<int>(PaymentRounding::Up), true);
+    json += "},\"planAfters\":{";
+    member(AfterExtraWord(AfterExtra::ReduceTerm), static_cast<int>(AfterExtra::ReduceTerm));
+    member(AfterExtraWord(AfterExtra::Recast), static_cast<int>(AfterExtra::Recast), true);
     json += "}}";
     return json;
 }
@@ -327,6 +362,82 @@ void RejectStartYear(Result& result) {
     result.Add(kStartYearRejection);
 }
 
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
+
+// A refused plan: the reason, then the member's name as the command line's
+// records give it.
+void RejectPlan(Result& result, PlanField field, std::string_view message) {
+    result.Outcome = Status::Rejected;
+    result.Add(message);
+    result.Add(PlanFieldName(field));
+}
+
+// The plan's entry from the request, read with the command line's own
+// parsers; a text that they refuse is refused as its member, before the
+// plan's validation, as the command line refuses its options first.
+void RunPlan(const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    const int rounding = request[kPlanRounding];
+    const int after = request[kPlanAfter];
+    if (rounding != static_cast<int>(PaymentRounding::HalfUp) && rounding != static_cast<int>(PaymentRounding::Up)) {
+        result.Outcome = Status::MalformedRequest;
+        return;
+    }
+    if (after != static_cast<int>(AfterExtra::ReduceTerm) && after != static_cast<int>(AfterExtra::Recast)) {
+        result.Outcome = Status::MalformedRequest;
+        return;
+    }
+    PlanEntry entry;
+    entry.AmountText = TextAt(request, kAmountText);
+    entry.TermText = TextAt(request, kTermText);
+    entry.RateText = TextAt(request, kRateText);
+    entry.PaymentsPerYear = request[kPlanPaymentsPerYear];
+    if (request[kPlanCompoundingPerYear] != 0) entry.CompoundingPerYear = request[kPlanCompoundingPerYear];
+    entry.Rounding = static_cast<PaymentRounding>(rounding);
+    entry.After = static_cast<AfterExtra>(after);
+
+    const std::string firstPayment = TextAt(request, kFirstPaymentText);
+    const auto month = ParsePlanMonth(firstPayment);
+    if (!month)
+        return RejectPlan(result, PlanField::FirstPayment,
+                          "the first payment's month must be written YYYY-MM, in the years 1 to 9999, not " +
+                              Quoted(firstPayment));
+    entry.FirstPayment = *month;
+    if (request[kPlanHasExtra] != 0) {
+        const std::string text = TextAt(request, kExtraText);
+        entry.Extra = ParsePlanExtra(text);
+        if (!entry.Extra)
+            return RejectPlan(result, PlanField::Extra,
+                              "the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not " +
+                                  Quoted(text));
+    }
+    const std::string lumps = TextAt(request, kLumpsText);
+    for (std::size_t start = 0; start < lumps.size();) {
+        const std::size_t end = lumps.find('\0', start);
+        if (end == std::string::npos) {
+            result.Outcome = Status::MalformedRequest;
+            return;
+        }
+        const std::string_view text = std::string_view(lumps).substr(start, end - start);
+        const auto lump = ParsePlanLump(text);
+        if (!lump)
+            return RejectPlan(result, PlanField::Lump,
+                              "a one-off payment must be written AMOUNT@YYYY-MM, not " + Quoted(text));
+        entry.Lumps.push_back(*lump);
+        start = end + 1;
+    }
+
+    const auto validated = ValidatePlanEntry(entry, formats.DecimalMark);
+    if (const auto* rejection = std::get_if<PlanRejection>(&validated))
+        return RejectPlan(result, rejection->Field, rejection->Message);
+    const PlanTerms& terms = std::get<PlanTerms>(validated);
+    result.Add(PlanJson(terms, ComputePlan(terms), formats));
+}
+
 // Kept out of quillaro_run: that function catches, so Emscripten routes each
 // call in it that could throw through JavaScript; inlined there, every text
 // of every row would take that way.
@@ -348,6 +459,10 @@ void RejectStartYear(Result& result) {
             return;
         }
         result.Numbers.insert(result.Numbers.end(), {static_cast<double>(month->Year), static_cast<double>(month->Month)});
+        return;
+    }
+    if (operation == Operation::Plan) {
+        RunPlan(request, formats, result);
         return;
     }
     if (operation == Operation::MonthText) {
