@@ -66,6 +66,37 @@ describe('texts longer than the core reads', () => {
   });
 });
 
+describe('a plan among the loans', () => {
+  const kPlan = { amount: '100000', term: '1y', rate: '5', firstPayment: '2027-01', extra: '10', lumps: ['500@2027-06'] };
+
+  const cases = [
+    ['a term one byte over', { term: 'a'.repeat(kMostBytes + 1) }, /^term is longer than the core reads/],
+    ['a first payment over in UTF-8 only', { firstPayment: '\u20ac'.repeat(kMostBytes / 3 + 1) }, /^firstPayment is longer/],
+    // Each within the limit, over it together.
+    ['one-off payments over together', { lumps: ['1'.repeat(kMostBytes / 2), '1'.repeat(kMostBytes / 2)] }, /^lumps is longer/],
+  ];
+  for (const [name, change, message] of cases)
+    test(`${name}: a RangeError naming it, the instance unharmed`, () => {
+      assert.throws(() => quillaro.plan({ ...kPlan, ...change }, formats), (error) => {
+        assert.ok(error instanceof RangeError);
+        assert.match(error.message, message);
+        return true;
+      });
+      assertStillWhole(quillaro);
+      assert.deepEqual(quillaro.plan(kPlan, formats), fresh.plan(kPlan, formats));
+    });
+
+  test('a loan after a plan, and a plan after a loan, answer as on a fresh instance', () => {
+    const planned = quillaro.plan(
+      { ...kPlan, frequency: 'quarterly', rounding: 'up', afterExtra: 'recast', lumps: ['500@2027-07'] },
+      formats,
+    );
+    assert.equal(planned.ok, true);
+    assertStillWhole(quillaro);
+    assert.deepEqual(quillaro.plan(kPlan, formats), fresh.plan(kPlan, formats));
+  });
+});
+
 describe('loadQuillaro with what is not the core', () => {
   const emptyModule = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
   const cases = [

@@ -194,6 +194,9 @@ describe('refusals', () => {
   // member and reason for the same line.
   const refused = [
     { amount: '0', term: '30y', rate: '5' },
+    { amount: 'abc', term: '30y', rate: '5' },
+    { amount: '1e999', term: '30y', rate: '5' },
+    { amount: '100000', term: '30y', rate: '5', extra: 'x@2027-01' },
     { amount: '100.001', term: '30y', rate: '5' },
     { amount: '100000', term: '1201m', rate: '5' },
     { amount: '100000', term: '7m', rate: '5', frequency: 'quarterly' },
