@@ -6,8 +6,10 @@
 // The native side is the core's own Google Benchmark programs, started from
 // here: ValidateAndCompute (quillaro_schedule_bench) and
 // BM_ScheduleTexts_Dollars (quillaro_texts_bench), one repetition of each per
-// round, which together are the work that calculate() does for the largest schedule (150000, 100 years,
-// 7 %, monthly: 1,200 rows), without the way into and out of WebAssembly.
+// round, which together are the work that calculate() and the reading of
+// every text do for the largest schedule (150000, 100 years, 7 %, monthly:
+// 1,200 rows), without the way into and out of WebAssembly. calculate()
+// alone gives the numbers; the texts are made when first read.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
@@ -125,8 +127,8 @@ const { package: packageSeconds, packageReadAll: readAllSeconds, native: nativeS
 const microseconds = ({ cpu, wall }) => `${(cpu * 1e6).toFixed(1)} µs CPU (${(wall * 1e6).toFixed(1)} µs wall)`;
 const ratio = (side, base) => `${(side.cpu / base.cpu).toFixed(2)} (wall clock: ${(side.wall / base.wall).toFixed(2)})`;
 console.log(`The ${rows}-row schedule (median of ${kRepetitions}):`);
-console.log(`  quillaro package in Node, calculate(): numbers and texts   ${microseconds(packageSeconds)}`);
-console.log(`  the same, and every row's numbers and texts read           ${microseconds(readAllSeconds)}`);
+console.log(`  quillaro package in Node, calculate(): the numbers         ${microseconds(packageSeconds)}`);
+console.log(`  the same, and every row's numbers and texts read          ${microseconds(readAllSeconds)}`);
 console.log(`  native core, validate + compute + texts                   ${microseconds(nativeSeconds)}`);
 console.log(`  npm financial, ipmt + ppmt of every row (doubles only)     ${microseconds(financialSeconds)}`);
 console.log(`Ratio package / native core:                  ${ratio(packageSeconds, nativeSeconds)}`);
