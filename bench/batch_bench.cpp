@@ -3,16 +3,15 @@
 // many times faster that is than running --json once per entry. Both sides
 // are whole processes as a script starts them, timed on the wall clock.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "program_runs.hpp"
 
 namespace {
 
@@ -38,25 +37,7 @@ const std::string& BatchInput() {
     return path;
 }
 
-// Runs the program, its output thrown away; false when it did not succeed.
-bool RunQuietly(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), QUILLARO_SCHEDULE_BINARY);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    char locale[] = "LC_ALL=en_US.UTF-8";
-    char* envp[] = {locale, nullptr};
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        execve(argv[0], argv.data(), envp);
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using quillaro::bench::RunQuietly;
 
 void BatchJsonLines(benchmark::State& state) {
     const std::string& input = BatchInput();
@@ -81,21 +62,8 @@ BENCHMARK(JsonProcessPerEntry)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Prints loans per second of the batch and its speed-up over one process per
 // loan, from the medians when repeated.
-class LoansReporter : public benchmark::ConsoleReporter {
+class LoansReporter : public quillaro::bench::RateReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const auto rate = run.counters.find("items_per_second");
-            if (rate == run.counters.end() || run.error_occurred) continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[name] = rate->second;
-            else if (run.run_type == Run::RT_Iteration)
-                last_[name] = rate->second;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void Finalize() override {
         ConsoleReporter::Finalize();
         const double batch = Rate("BatchJsonLines");
@@ -106,16 +74,6 @@ public:
                     batch >= kTargetLoansPerSecond ? "met" : "NOT MET");
         std::printf("ratio BatchJsonLines / JsonProcessPerEntry in loans per second = %.1f\n", batch / single);
     }
-
-private:
-    double Rate(const std::string& name) const {
-        if (const auto median = medians_.find(name); median != medians_.end()) return median->second;
-        if (const auto last = last_.find(name); last != last_.end()) return last->second;
-        return 0;
-    }
-
-    std::map<std::string, double> medians_;
-    std::map<std::string, double> last_;
 };
 
 }  // namespace

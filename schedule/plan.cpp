@@ -42,12 +42,6 @@ std::optional<std::int64_t> PositiveCents(std::string_view text, std::string_vie
     return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
 
 }  // namespace
 
@@ -157,19 +151,19 @@ std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry,
     const auto amount = PositiveCents(entry.AmountText, decimalMark);
     if (!amount)
         return PlanRejection{PlanField::Amount, "the amount must be whole cents above 0 and at most 999999999999" +
-                                                    std::string(decimalMark) + "99, not " + Quoted(entry.AmountText)};
+                                                    std::string(decimalMark) + "99, not " + QuotedText(entry.AmountText)};
     terms.AmountCents = *amount;
 
     const auto months = ParsePlanTerm(entry.TermText);
     if (!months)
         return PlanRejection{PlanField::Term, "the term must be years or months such as 30, 30y, 360m or 5y6m, "
-                                              "1 to 1200 months, not " + Quoted(entry.TermText)};
+                                              "1 to 1200 months, not " + QuotedText(entry.TermText)};
     terms.TermMonths = *months;
 
     const auto rate = ParsePlanRate(entry.RateText, decimalMark);
     if (!rate)
         return PlanRejection{PlanField::Rate, "the rate must be a percent from 0 to 100 with at most four decimals, not " +
-                                                  Quoted(entry.RateText)};
+                                                  QuotedText(entry.RateText)};
     terms.RateTenThousandths = *rate;
 
     if (!IsFrequency(entry.PaymentsPerYear))
@@ -199,7 +193,7 @@ std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry,
         const auto extra = PositiveCents(entry.Extra->AmountText, decimalMark);
         if (!extra)
             return PlanRejection{PlanField::Extra, "the extra payment must be whole cents above 0, not " +
-                                                       Quoted(entry.Extra->AmountText)};
+                                                       QuotedText(entry.Extra->AmountText)};
         terms.ExtraCents = *extra;
         terms.ExtraFirst = entry.Extra->First ? ToMonthIndex(*entry.Extra->First) : terms.FirstPayment;
         terms.ExtraLast = entry.Extra->Last ? ToMonthIndex(*entry.Extra->Last) : lastPayment;
@@ -216,7 +210,7 @@ std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry,
         const auto cents = PositiveCents(lump.AmountText, decimalMark);
         if (!cents)
             return PlanRejection{PlanField::Lump, "a one-off payment must be whole cents above 0, not " +
-                                                      Quoted(lump.AmountText)};
+                                                      QuotedText(lump.AmountText)};
         const MonthIndex month = ToMonthIndex(lump.Month);
         const MonthIndex sinceFirst = month - terms.FirstPayment;
         if (!InCalendar(lump.Month) || sinceFirst < 0 || month > lastPayment || sinceFirst % monthsPerPeriod != 0)
@@ -308,6 +302,13 @@ std::vector<PlanYear> PlanYearlyTotals(const std::vector<PlanRow>& rows) {
         year.Balance = row.Balance;
     }
     return years;
+}
+
+std::string QuotedText(std::string_view text) {
+    std::string quoted = "'";
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 }  // namespace quillaro

@@ -152,4 +152,7 @@ struct PlanYear {
 
 std::vector<PlanYear> PlanYearlyTotals(const std::vector<PlanRow>& rows);
 
+// A text from the entry as the plan's messages quote it: 'text'.
+std::string QuotedText(std::string_view text);
+
 }  // namespace quillaro

@@ -362,13 +362,6 @@ void RejectStartYear(Result& result) {
     result.Add(kStartYearRejection);
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
-
 // A refused plan: the reason, then the member's name as the command line's
 // records give it.
 void RejectPlan(Result& result, PlanField field, std::string_view message) {
@@ -405,7 +398,7 @@ void RunPlan(const std::int32_t* request, const LocaleFormats& formats, Result& 
     if (!month)
         return RejectPlan(result, PlanField::FirstPayment,
                           "the first payment's month must be written YYYY-MM, in the years 1 to 9999, not " +
-                              Quoted(firstPayment));
+                              QuotedText(firstPayment));
     entry.FirstPayment = *month;
     if (request[kPlanHasExtra] != 0) {
         const std::string text = TextAt(request, kExtraText);
@@ -413,7 +406,7 @@ void RunPlan(const std::int32_t* request, const LocaleFormats& formats, Result& 
         if (!entry.Extra)
             return RejectPlan(result, PlanField::Extra,
                               "the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not " +
-                                  Quoted(text));
+                                  QuotedText(text));
     }
     const std::string lumps = TextAt(request, kLumpsText);
     for (std::size_t start = 0; start < lumps.size();) {
@@ -426,7 +419,7 @@ void RunPlan(const std::int32_t* request, const LocaleFormats& formats, Result& 
         const auto lump = ParsePlanLump(text);
         if (!lump)
             return RejectPlan(result, PlanField::Lump,
-                              "a one-off payment must be written AMOUNT@YYYY-MM, not " + Quoted(text));
+                              "a one-off payment must be written AMOUNT@YYYY-MM, not " + QuotedText(text));
         entry.Lumps.push_back(*lump);
         start = end + 1;
     }
