@@ -78,24 +78,29 @@ MoneyAxis ChartMoneyAxis(double largest, const LocaleFormats& formats) {
     return axis;
 }
 
-std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::int32_t paymentsPerYear,
-                                     const LocaleFormats& formats) {
-    const auto rows = static_cast<int>(schedule.Rows.size());
+std::vector<AxisTick> ChartDateTicks(int payments, std::int32_t paymentsPerYear,
+                                     const std::function<ScheduleMonth(int)>& monthOf, const LocaleFormats& formats) {
     std::vector<int> steps;
     if (paymentsPerYear == kMonthsPerYear) steps.assign(std::begin(kMonthSteps), std::end(kMonthSteps));
     for (const int years : kYearSteps) steps.push_back(years * std::max(paymentsPerYear, 1));
     int step = steps.back();
     for (const int candidate : steps) {
-        if ((rows + candidate - 1) / candidate <= kMaxDateTicks) {
+        if ((payments + candidate - 1) / candidate <= kMaxDateTicks) {
             step = candidate;
             break;
         }
     }
     std::vector<AxisTick> ticks;
-    for (int payment = 0; payment < rows; payment += step)
-        ticks.push_back({static_cast<double>(payment),
-                         MonthText(schedule.Rows[static_cast<std::size_t>(payment)].PaymentDate, formats)});
+    for (int payment = 0; payment < payments; payment += step)
+        ticks.push_back({static_cast<double>(payment), MonthText(monthOf(payment), formats)});
     return ticks;
+}
+
+std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::int32_t paymentsPerYear,
+                                     const LocaleFormats& formats) {
+    return ChartDateTicks(
+        static_cast<int>(schedule.Rows.size()), paymentsPerYear,
+        [&schedule](int payment) { return schedule.Rows[static_cast<std::size_t>(payment)].PaymentDate; }, formats);
 }
 
 double PaymentTotal(const ScheduleRow& row) {

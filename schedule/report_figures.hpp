@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,10 @@ MoneyAxis ChartMoneyAxis(double largest, const LocaleFormats& formats);
 // once the loan is longer than one), at most six, labelled with the month.
 std::vector<AxisTick> ChartDateTicks(const AmortizationSchedule& schedule, std::int32_t paymentsPerYear,
                                      const LocaleFormats& formats);
+// The same marks over any payments, paymentsPerYear a year, monthOf giving
+// the month of the payment at an index from 0.
+std::vector<AxisTick> ChartDateTicks(int payments, std::int32_t paymentsPerYear,
+                                     const std::function<ScheduleMonth(int)>& monthOf, const LocaleFormats& formats);
 
 // A payment's interest and principal together, held as double.
 double PaymentTotal(const ScheduleRow& row);
