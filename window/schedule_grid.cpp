@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <stdexcept>
 #include <utility>
 
 #include "header_strips.hpp"
@@ -29,28 +30,39 @@ void DrawCellText(QPainter* painter, const QRect& cell, const QString& text, Qt:
 
 }  // namespace
 
-ScheduleGridModel::ScheduleGridModel(QObject* parent)
-    : QAbstractTableModel(parent), rows_(std::make_shared<const std::vector<ScheduleCellTexts>>(kInitialRowCount)) {
-    alignments_.fill(Qt::AlignLeft);
+namespace {
+
+// The empty rows of a new grid.
+std::string_view EmptyCell(const void*, int, int) {
+    return {};
 }
 
+}  // namespace
+
+ScheduleGridModel::ScheduleGridModel(QObject* parent, int columns)
+    : QAbstractTableModel(parent),
+      columnCount_(columns),
+      headings_(static_cast<std::size_t>(columns)),
+      alignments_(static_cast<std::size_t>(columns), Qt::AlignLeft),
+      cell_(EmptyCell) {}
+
 int ScheduleGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_->size());
+    return parent.isValid() ? 0 : rowCount_;
 }
 
 int ScheduleGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kScheduleColumnCount;
+    return parent.isValid() ? 0 : columnCount_;
 }
 
 QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
     if (role == Qt::TextAlignmentRole) return static_cast<int>(alignments_[static_cast<std::size_t>(index.column())]);
     if (role != Qt::DisplayRole) return {};
-    return FromUtf8((*rows_)[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+    return FromUtf8(cell_(rows_.get(), index.row(), index.column()));
 }
 
 QVariant ScheduleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kScheduleColumnCount) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount_) return {};
     if (role == Qt::TextAlignmentRole) return static_cast<int>(alignments_[static_cast<std::size_t>(section)]);
     if (role != Qt::DisplayRole) return {};
     return headings_[static_cast<std::size_t>(section)];
@@ -69,12 +81,15 @@ void ScheduleGridModel::setHeading(int column, const QString& text) {
 void ScheduleGridModel::setAlignment(int column, Qt::Alignment horizontal) {
     alignments_.at(static_cast<std::size_t>(column)) = horizontal;
     emit headerDataChanged(Qt::Horizontal, column, column);
-    if (!rows_->empty()) emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
+    if (rowCount_ > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }
 
-void ScheduleGridModel::replaceRows(std::shared_ptr<const std::vector<ScheduleCellTexts>> rows) {
+void ScheduleGridModel::replaceCells(std::shared_ptr<const void> rows, int rowCount, int columns, CellReader cell) {
+    if (columns != columnCount_) throw std::invalid_argument("rows of another width than the grid's");
     beginResetModel();
     rows_ = std::move(rows);
+    rowCount_ = rowCount;
+    cell_ = cell;
     endResetModel();
 }
 
@@ -143,7 +158,8 @@ void HeadingRow::paintSection(QPainter* painter, const QRect& rect, int logicalI
     painter->restore();
 }
 
-ScheduleGrid::ScheduleGrid(QWidget* parent) : QTableView(parent), cells_(new ScheduleGridModel(this)) {
+ScheduleGrid::ScheduleGrid(QWidget* parent, int columns)
+    : QTableView(parent), cells_(new ScheduleGridModel(this, columns)) {
     setHorizontalHeader(new HeadingRow(this));
     // Hidden before the rows arrive: a shown row header measures its numbers.
     verticalHeader()->hide();

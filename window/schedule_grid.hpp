@@ -1,4 +1,5 @@
-// The schedule grid: a heading row and rows of five cell texts, read-only,
+// The schedule grid: a heading row and rows of cell texts (five for the
+// schedule, as many as its table has for a dialog's), read-only,
 // with rectangular selection that Copy takes to the clipboard. The cells live
 // in a small table model so that a whole schedule (up to 1,200 rows) can
 // replace the previous one at once.
@@ -13,15 +14,17 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "texts.hpp"
 
 namespace quillaro {
 
-// The rows are the core's cell texts in UTF-8 (ScheduleCellTexts): the model
-// turns only the cells on display into QStrings, so a 1,200-row schedule
-// moves in without 6,000 conversions.
+// The rows are the core's cell texts in UTF-8 (ScheduleCellTexts, or any
+// array of texts as wide as the grid): the model turns only the cells on
+// display into QStrings, so a 1,200-row schedule moves in without 6,000
+// conversions.
 
 class ScheduleGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -29,7 +32,7 @@ public:
     // The rows below the heading; a new grid shows four empty ones.
     static constexpr int kInitialRowCount = 4;
 
-    explicit ScheduleGridModel(QObject* parent = nullptr);
+    explicit ScheduleGridModel(QObject* parent = nullptr, int columns = kScheduleColumnCount);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -44,12 +47,26 @@ public:
     void setAlignment(int column, Qt::Alignment horizontal);
     // One reset for the whole schedule: the view rebuilds once, not per row.
     // The rows are shared with the export commands, not copied.
-    void replaceRows(std::shared_ptr<const std::vector<ScheduleCellTexts>> rows);
+    template <std::size_t Columns>
+    void replaceRows(std::shared_ptr<const std::vector<std::array<std::string, Columns>>> rows) {
+        using Rows = std::vector<std::array<std::string, Columns>>;
+        const auto count = static_cast<int>(rows->size());
+        replaceCells(std::move(rows), count, static_cast<int>(Columns), [](const void* source, int row, int column) {
+            return std::string_view((*static_cast<const Rows*>(source))[static_cast<std::size_t>(row)]
+                                                                       [static_cast<std::size_t>(column)]);
+        });
+    }
 
 private:
-    std::array<QString, kScheduleColumnCount> headings_;
-    std::array<Qt::Alignment, kScheduleColumnCount> alignments_;
-    std::shared_ptr<const std::vector<ScheduleCellTexts>> rows_;
+    using CellReader = std::string_view (*)(const void* rows, int row, int column);
+    void replaceCells(std::shared_ptr<const void> rows, int rowCount, int columns, CellReader cell);
+
+    int columnCount_;
+    std::vector<QString> headings_;
+    std::vector<Qt::Alignment> alignments_;
+    std::shared_ptr<const void> rows_;
+    int rowCount_ = kInitialRowCount;
+    CellReader cell_;
 };
 
 // Cell texts start 2 pixels in from the left edge (or end 2 pixels before
@@ -83,7 +100,7 @@ public:
     static constexpr int kRowHeight = 24;
     static constexpr int kDefaultColumnWidth = 64;
 
-    explicit ScheduleGrid(QWidget* parent = nullptr);
+    explicit ScheduleGrid(QWidget* parent = nullptr, int columns = kScheduleColumnCount);
 
     ScheduleGridModel& cells() { return *cells_; }
     const ScheduleGridModel& cells() const { return *cells_; }
