@@ -55,6 +55,31 @@ QString ChartLegendText(ChartLegendItem item) {
     return Translated(ChartLegendLabel(item));
 }
 
+QString CoreText(std::string_view english) {
+    return Translated(english);
+}
+
+QString CorePatternText(std::string_view pattern, const std::vector<std::string>& arguments) {
+    // Filled in one pass, so that an argument holding "%2" stays as it is.
+    const QString translated = Translated(pattern);
+    QString text;
+    for (qsizetype at = 0; at < translated.size(); ++at) {
+        const QChar next = at + 1 < translated.size() ? translated[at + 1] : QChar();
+        const int number = next.digitValue();
+        if (translated[at] == QLatin1Char('%') && number >= 1 && static_cast<std::size_t>(number) <= arguments.size()) {
+            text += FromUtf8(arguments[static_cast<std::size_t>(number - 1)]);
+            ++at;
+        } else {
+            text += translated[at];
+        }
+    }
+    return text;
+}
+
+QString LabelledLineText(std::string_view label, const QString& value) {
+    return Labelled(label, value);
+}
+
 QString SummaryLineText(SummaryItem item, std::string_view value) {
     return Labelled(SummaryItemLabel(item), FromUtf8(value));
 }

@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "report_figures.hpp"
 #include "texts.hpp"
@@ -40,5 +42,17 @@ QString SummaryLineText(SummaryItem item, std::string_view value);
 
 // A chart legend's caption ("Remaining balance", ...).
 QString ChartLegendText(ChartLegendItem item);
+
+// Any of the core's fixed English texts (a label, a heading, a name) in the
+// language; a text that no catalogue holds is shown as it is.
+QString CoreText(std::string_view english);
+
+// One of the core's English patterns ("%1 in %2") in the language, each %N
+// filled with the Nth argument as it is (amounts, months and counts come in
+// the regional formats already).
+QString CorePatternText(std::string_view pattern, const std::vector<std::string>& arguments);
+
+// A label in the language joined to its value: "Total Paid: $1.00".
+QString LabelledLineText(std::string_view label, const QString& value);
 
 }  // namespace quillaro

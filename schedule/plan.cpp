@@ -146,76 +146,101 @@ std::optional<std::int64_t> ParsePlanRate(std::string_view text, std::string_vie
     return rate;
 }
 
+std::string FillPattern(std::string_view pattern, const std::vector<std::string>& arguments) {
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        const auto number = static_cast<std::size_t>(next - '0');
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && number <= arguments.size()) {
+            text += arguments[number - 1];
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
+}
+
+namespace {
+
+PlanRejection Rejection(PlanField field, std::string_view pattern, std::vector<std::string> arguments) {
+    std::string message = FillPattern(pattern, arguments);
+    return PlanRejection{field, std::move(message), pattern, std::move(arguments)};
+}
+
+}  // namespace
+
 std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry, std::string_view decimalMark) {
     PlanTerms terms;
     const auto amount = PositiveCents(entry.AmountText, decimalMark);
     if (!amount)
-        return PlanRejection{PlanField::Amount, "the amount must be whole cents above 0 and at most 999999999999" +
-                                                    std::string(decimalMark) + "99, not " + QuotedText(entry.AmountText)};
+        return Rejection(PlanField::Amount, "the amount must be whole cents above 0 and at most %1, not %2",
+                         {"999999999999" + std::string(decimalMark) + "99", QuotedText(entry.AmountText)});
     terms.AmountCents = *amount;
 
     const auto months = ParsePlanTerm(entry.TermText);
     if (!months)
-        return PlanRejection{PlanField::Term, "the term must be years or months such as 30, 30y, 360m or 5y6m, "
-                                              "1 to 1200 months, not " + QuotedText(entry.TermText)};
+        return Rejection(PlanField::Term,
+                         "the term must be years or months such as 30, 30y, 360m or 5y6m, 1 to 1200 months, not %1",
+                         {QuotedText(entry.TermText)});
     terms.TermMonths = *months;
 
     const auto rate = ParsePlanRate(entry.RateText, decimalMark);
     if (!rate)
-        return PlanRejection{PlanField::Rate, "the rate must be a percent from 0 to 100 with at most four decimals, not " +
-                                                  QuotedText(entry.RateText)};
+        return Rejection(PlanField::Rate, "the rate must be a percent from 0 to 100 with at most four decimals, not %1",
+                         {QuotedText(entry.RateText)});
     terms.RateTenThousandths = *rate;
 
     if (!IsFrequency(entry.PaymentsPerYear))
-        return PlanRejection{PlanField::Frequency, "the payment frequency must be 12, 4, 2 or 1 payments a year"};
+        return Rejection(PlanField::Frequency, "the payment frequency must be 12, 4, 2 or 1 payments a year", {});
     terms.PaymentsPerYear = entry.PaymentsPerYear;
     terms.CompoundingPerYear = entry.CompoundingPerYear.value_or(entry.PaymentsPerYear);
     if (!IsFrequency(terms.CompoundingPerYear))
-        return PlanRejection{PlanField::Compounding, "the compounding must be 12, 4, 2 or 1 times a year"};
+        return Rejection(PlanField::Compounding, "the compounding must be 12, 4, 2 or 1 times a year", {});
 
     const int monthsPerPeriod = kMonthsPerYear / terms.PaymentsPerYear;
     if (terms.TermMonths % monthsPerPeriod != 0)
-        return PlanRejection{PlanField::Term, "a term of " + std::to_string(terms.TermMonths) +
-                                                  " months is not a whole number of periods of " +
-                                                  std::to_string(monthsPerPeriod) + " months"};
+        return Rejection(PlanField::Term, "a term of %1 months is not a whole number of periods of %2 months",
+                         {std::to_string(terms.TermMonths), std::to_string(monthsPerPeriod)});
     terms.Periods = terms.TermMonths / monthsPerPeriod;
 
     if (!InCalendar(entry.FirstPayment))
-        return PlanRejection{PlanField::FirstPayment, "the first payment's month must lie in the years 1 to 9999"};
+        return Rejection(PlanField::FirstPayment, "the first payment's month must lie in the years 1 to 9999", {});
     terms.FirstPayment = ToMonthIndex(entry.FirstPayment);
     const MonthIndex lastPayment = terms.PaymentMonth(terms.Periods);
     if (lastPayment > ToMonthIndex(ScheduleMonth{kLastYear, kMonthsPerYear}))
-        return PlanRejection{PlanField::FirstPayment, "the last payment would fall in " + MonthName(lastPayment) +
-                                                          ", after the year 9999; choose an earlier first payment"};
+        return Rejection(PlanField::FirstPayment,
+                         "the last payment would fall in %1, after the year 9999; choose an earlier first payment",
+                         {MonthName(lastPayment)});
     terms.Rounding = entry.Rounding;
 
     if (entry.Extra) {
         const auto extra = PositiveCents(entry.Extra->AmountText, decimalMark);
         if (!extra)
-            return PlanRejection{PlanField::Extra, "the extra payment must be whole cents above 0, not " +
-                                                       QuotedText(entry.Extra->AmountText)};
+            return Rejection(PlanField::Extra, "the extra payment must be whole cents above 0, not %1",
+                             {QuotedText(entry.Extra->AmountText)});
         terms.ExtraCents = *extra;
         terms.ExtraFirst = entry.Extra->First ? ToMonthIndex(*entry.Extra->First) : terms.FirstPayment;
         terms.ExtraLast = entry.Extra->Last ? ToMonthIndex(*entry.Extra->Last) : lastPayment;
         if ((entry.Extra->First && !InCalendar(*entry.Extra->First)) ||
             (entry.Extra->Last && !InCalendar(*entry.Extra->Last)))
-            return PlanRejection{PlanField::Extra, "the extra payment's months must lie in the years 1 to 9999"};
+            return Rejection(PlanField::Extra, "the extra payment's months must lie in the years 1 to 9999", {});
         if (terms.ExtraLast < terms.ExtraFirst)
-            return PlanRejection{PlanField::Extra, "the extra payment's last month, " + MonthName(terms.ExtraLast) +
-                                                       ", comes before its first, " + MonthName(terms.ExtraFirst)};
+            return Rejection(PlanField::Extra, "the extra payment's last month, %1, comes before its first, %2",
+                             {MonthName(terms.ExtraLast), MonthName(terms.ExtraFirst)});
     }
 
     std::map<MonthIndex, std::int64_t> lumps;
     for (const PlanLump& lump : entry.Lumps) {
         const auto cents = PositiveCents(lump.AmountText, decimalMark);
         if (!cents)
-            return PlanRejection{PlanField::Lump, "a one-off payment must be whole cents above 0, not " +
-                                                      QuotedText(lump.AmountText)};
+            return Rejection(PlanField::Lump, "a one-off payment must be whole cents above 0, not %1",
+                             {QuotedText(lump.AmountText)});
         const MonthIndex month = ToMonthIndex(lump.Month);
         const MonthIndex sinceFirst = month - terms.FirstPayment;
         if (!InCalendar(lump.Month) || sinceFirst < 0 || month > lastPayment || sinceFirst % monthsPerPeriod != 0)
-            return PlanRejection{PlanField::Lump, "no payment falls in " + FormatYearMonth(lump.Month.Year, lump.Month.Month) +
-                                                      ", the month of a one-off payment"};
+            return Rejection(PlanField::Lump, "no payment falls in %1, the month of a one-off payment",
+                             {FormatYearMonth(lump.Month.Year, lump.Month.Month)});
         // Several in one month add up; no sum needs more than the largest amount.
         std::int64_t& sum = lumps[month];
         sum = std::min(sum + *cents, kLargestPlanAmountCents);

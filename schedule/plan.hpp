@@ -53,7 +53,14 @@ enum class PlanField { Amount, Term, Rate, Frequency, Compounding, FirstPayment,
 struct PlanRejection {
     PlanField Field;
     std::string Message;  // names the field, or the month at fault
+    // The same in a form to translate: the English pattern with %1, %2 ...
+    // where Arguments stand (the entry's text, a month, a count).
+    std::string_view Pattern;
+    std::vector<std::string> Arguments;
 };
+
+// Pattern with each %N replaced by the Nth of arguments.
+std::string FillPattern(std::string_view pattern, const std::vector<std::string>& arguments);
 
 // Months counted from January of the year 0, so that a span is a difference.
 using MonthIndex = std::int64_t;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "calendar.hpp"
 #include "texts.hpp"
 
 namespace quillaro {
@@ -36,6 +37,22 @@ PlanComparison ComparePlan(const PlanTerms& terms) {
     PlanComparison comparison{ComputePlan(terms), std::nullopt};
     if (terms.HasExtras()) comparison.WithoutExtras = ComputePlan(PlanTermsWithoutExtras(terms));
     return comparison;
+}
+
+std::vector<PlanSummaryItem> PlanShownSummaryItems(bool hasExtras) {
+    std::vector<PlanSummaryItem> items;
+    for (int item = 0; item < kPlanSummaryItemCount; ++item) {
+        const auto summaryItem = static_cast<PlanSummaryItem>(item);
+        const bool aboutExtras = summaryItem == PlanSummaryItem::TotalExtra ||
+                                 summaryItem == PlanSummaryItem::InterestSaved ||
+                                 summaryItem == PlanSummaryItem::PaymentsSaved;
+        if (hasExtras || !aboutExtras) items.push_back(summaryItem);
+    }
+    return items;
+}
+
+std::string_view PlanComparisonHeading(bool withExtras) {
+    return withExtras ? "With extras" : "Without extras";
 }
 
 std::string_view PlanChartLineLabel(PlanChartLine line) {
@@ -75,10 +92,24 @@ PlanChart MakePlanChart(const PlanTerms& terms, const PlanComparison& comparison
     return chart;
 }
 
+std::string PlanFileName(const PlanTerms& terms, std::string_view extension) {
+    // Written with a point whatever the region: a name, not a shown amount.
+    std::string name = "quillaro-plan-";
+    AppendCentsJsonNumber(name, terms.AmountCents);
+    name += "-" + std::to_string(terms.TermMonths) + "m-";
+    const std::int64_t whole = terms.RateTenThousandths / 10000;
+    std::string fraction = std::to_string(terms.RateTenThousandths % 10000 + 10000).substr(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    name += std::to_string(whole) + (fraction.empty() ? "" : "." + fraction) + "pct-";
+    name += FormatYearMonth(FromMonthIndex(terms.FirstPayment).Year, FromMonthIndex(terms.FirstPayment).Month);
+    name += extension;
+    return name;
+}
+
 PlanReport MakePlanReport(const PlanTerms& terms, const PlanComparison& comparison, const LocaleFormats& formats,
                           const ReportRoom& room) {
     PlanReport report;
-    report.Entry = PlanEntryValueTexts(terms, formats);
+    report.Entry = PlanEntryValues(terms, formats);
     report.Summary = PlanSummaryValueTexts(comparison.Plan.Summary, formats);
     if (comparison.WithoutExtras)
         report.SummaryWithoutExtras = PlanSummaryValueTexts(comparison.WithoutExtras->Summary, formats);

@@ -33,6 +33,13 @@ inline constexpr PlanSummaryItem kPlanComparedItems[] = {
     PlanSummaryItem::Payment,       PlanSummaryItem::LastPayment, PlanSummaryItem::Payments,
     PlanSummaryItem::TotalInterest, PlanSummaryItem::TotalPaid,   PlanSummaryItem::PayOff};
 
+// The summary's items as shown: with extras every item, without them those
+// that an extra would change or date.
+std::vector<PlanSummaryItem> PlanShownSummaryItems(bool hasExtras);
+
+// "With extras" / "Without extras": the headings over the two summaries.
+std::string_view PlanComparisonHeading(bool withExtras);
+
 // The chart's lines, in their order: the balance with the extras, then
 // without them (drawn only when there are extras).
 enum class PlanChartLine { WithExtras = 0, WithoutExtras };
@@ -60,11 +67,24 @@ struct PlanChart {
 };
 PlanChart MakePlanChart(const PlanTerms& terms, const PlanComparison& comparison, const LocaleFormats& formats);
 
+// The name a plan's file is offered under, such as
+// "quillaro-plan-200000.00-360m-6.875pct-2026-12.csv": its amount, term,
+// rate and first payment, in characters every file system takes.
+std::string PlanFileName(const PlanTerms& terms, std::string_view extension);
+
+// A plan as a front shows it: its terms, the plan beside the loan without its
+// extras, and the regional formats its texts were made in.
+struct ShownPlan {
+    PlanTerms Terms;
+    PlanComparison Comparison;
+    LocaleFormats Formats;
+};
+
 // The printed report: the entry, the summary with and (when there are
 // extras) without them, the chart, the yearly totals' and the rows' texts,
 // and how both tables fall onto pages.
 struct PlanReport {
-    std::vector<std::pair<PlanEntryItem, std::string>> Entry;
+    std::vector<PlanEntryValue> Entry;
     PlanSummaryTexts Summary;
     std::optional<PlanSummaryTexts> SummaryWithoutExtras;
     PlanChart Chart;

@@ -436,25 +436,41 @@ PlanYearTexts PlanYearValueTexts(const PlanYear& year, const LocaleFormats& form
             FormatCentsText(year.Balance, formats)};
 }
 
+std::string_view PaymentRoundingName(PaymentRounding rounding) {
+    return rounding == PaymentRounding::Up ? "Up" : "Half up";
+}
+
+std::string_view AfterExtraName(AfterExtra after) {
+    return after == AfterExtra::Recast ? "Lower payment" : "Shorter term";
+}
+
+std::vector<PlanEntryValue> PlanEntryValues(const PlanTerms& terms, const LocaleFormats& formats) {
+    std::vector<PlanEntryValue> values;
+    const auto add = [&values](PlanEntryItem item, std::string_view pattern, std::vector<std::string> arguments) {
+        std::string text = FillPattern(pattern, arguments);
+        values.push_back({item, pattern, std::move(arguments), std::move(text)});
+    };
+    add(PlanEntryItem::Amount, "%1", {FormatCentsText(terms.AmountCents, formats)});
+    add(PlanEntryItem::Term, kPlanTermPattern, {std::to_string(terms.TermMonths)});
+    add(PlanEntryItem::Rate, "%1", {PlanRateText(terms.RateTenThousandths, formats)});
+    add(PlanEntryItem::Frequency, PlanFrequencyName(terms.PaymentsPerYear), {});
+    add(PlanEntryItem::Compounding, PlanFrequencyName(terms.CompoundingPerYear), {});
+    add(PlanEntryItem::FirstPayment, "%1", {MonthsText(terms.FirstPayment, formats)});
+    add(PlanEntryItem::Rounding, PaymentRoundingName(terms.Rounding), {});
+    if (terms.ExtraCents > 0)
+        add(PlanEntryItem::Extra, kPlanExtraPattern,
+            {FormatCentsText(terms.ExtraCents, formats), MonthsText(terms.ExtraFirst, formats),
+             MonthsText(terms.ExtraLast, formats)});
+    for (const auto& [month, cents] : terms.Lumps)
+        add(PlanEntryItem::Lump, kPlanLumpPattern, {FormatCentsText(cents, formats), MonthsText(month, formats)});
+    if (terms.HasExtras()) add(PlanEntryItem::After, AfterExtraName(terms.After), {});
+    return values;
+}
+
 std::vector<std::pair<PlanEntryItem, std::string>> PlanEntryValueTexts(const PlanTerms& terms,
                                                                       const LocaleFormats& formats) {
-    std::vector<std::pair<PlanEntryItem, std::string>> items{
-        {PlanEntryItem::Amount, FormatCentsText(terms.AmountCents, formats)},
-        {PlanEntryItem::Term, std::to_string(terms.TermMonths) + " months"},
-        {PlanEntryItem::Rate, PlanRateText(terms.RateTenThousandths, formats)},
-        {PlanEntryItem::Frequency, std::string(PlanFrequencyName(terms.PaymentsPerYear))},
-        {PlanEntryItem::Compounding, std::string(PlanFrequencyName(terms.CompoundingPerYear))},
-        {PlanEntryItem::FirstPayment, MonthsText(terms.FirstPayment, formats)},
-        {PlanEntryItem::Rounding, terms.Rounding == PaymentRounding::Up ? "Up" : "Half up"},
-    };
-    if (terms.ExtraCents > 0)
-        items.emplace_back(PlanEntryItem::Extra, FormatCentsText(terms.ExtraCents, formats) + " from " +
-                                                     MonthsText(terms.ExtraFirst, formats) + " to " +
-                                                     MonthsText(terms.ExtraLast, formats));
-    for (const auto& [month, cents] : terms.Lumps)
-        items.emplace_back(PlanEntryItem::Lump, FormatCentsText(cents, formats) + " in " + MonthsText(month, formats));
-    if (terms.HasExtras())
-        items.emplace_back(PlanEntryItem::After, terms.After == AfterExtra::Recast ? "Lower payment" : "Shorter term");
+    std::vector<std::pair<PlanEntryItem, std::string>> items;
+    for (PlanEntryValue& value : PlanEntryValues(terms, formats)) items.emplace_back(value.Item, std::move(value.Text));
     return items;
 }
 

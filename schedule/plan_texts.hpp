@@ -78,8 +78,32 @@ PlanSummaryTexts PlanSummaryValueTexts(const PlanSummary& summary, const LocaleF
 PlanYearTexts PlanYearColumnHeadings();
 PlanYearTexts PlanYearValueTexts(const PlanYear& year, const LocaleFormats& formats);
 
-// The entry's items and their value texts: one per member, one per one-off
+// "Half up" / "Up", and "Shorter term" / "Lower payment": the choices' names shown.
+std::string_view PaymentRoundingName(PaymentRounding rounding);
+std::string_view AfterExtraName(AfterExtra after);
+
+// The compounding's choice that follows the payments.
+inline constexpr std::string_view kCompoundingAsPaymentsName = "As payments";
+
+// How the entry's composed values read in English, for a front to translate.
+inline constexpr std::string_view kPlanTermPattern = "%1 months";
+inline constexpr std::string_view kPlanExtraPattern = "%1 from %2 to %3";  // amount, first and last month
+inline constexpr std::string_view kPlanLumpPattern = "%1 in %2";           // amount, month
+
+// An entry item's value as text, and as the English pattern (a name, or a
+// form with %1, %2 ...) with its arguments, for a front that translates it.
+struct PlanEntryValue {
+    PlanEntryItem Item;
+    std::string_view Pattern;
+    std::vector<std::string> Arguments;
+    std::string Text;
+};
+
+// The entry's items and their values: one per member, one per one-off
 // payment; the extra's only when there are extras.
+std::vector<PlanEntryValue> PlanEntryValues(const PlanTerms& terms, const LocaleFormats& formats);
+
+// The same, text only.
 std::vector<std::pair<PlanEntryItem, std::string>> PlanEntryValueTexts(const PlanTerms& terms,
                                                                       const LocaleFormats& formats);
 

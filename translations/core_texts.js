@@ -54,4 +54,98 @@ const kCoreTexts = [
   QT_TRANSLATE_NOOP('CoreTexts', '%1: %2'),
   //: An entry label (%1) beside its field, such as "Loan length:".
   QT_TRANSLATE_NOOP('CoreTexts', '%1:'),
+  //: The lender's schedule's table heading: the regular payment of a period, without the extra.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Payment'),
+  //: The lender's schedule's table heading: the interest of a period.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Interest'),
+  //: The lender's schedule's table heading: the principal of a period.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Principal'),
+  //: The lender's schedule's table heading: the extra paid beside the payment.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Extra'),
+  //: The lender's schedule's table heading: what remains owed after the period.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Balance'),
+  //: The lender's schedule's summary label: the last payment's amount.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Last Payment'),
+  //: The lender's schedule's summary label: all extras paid.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Total Extra'),
+  //: The lender's schedule's summary label: every payment and every extra.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Total Paid'),
+  //: The lender's schedule's label: the first payment's month.
+  QT_TRANSLATE_NOOP('CoreTexts', 'First Payment'),
+  //: The lender's schedule's summary label: interest the extras save.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Interest Saved'),
+  //: The lender's schedule's summary label: payments the extras save.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Payments Saved'),
+  //: The lender's schedule's entry label: the loan's term.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Term'),
+  //: The lender's schedule's entry label: the annual nominal rate in percent, with decimals.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Annual rate'),
+  //: The lender's schedule's entry label: payments a year.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Payment frequency'),
+  //: The lender's schedule's entry label: how often interest compounds.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Compounding'),
+  //: The lender's schedule's entry label: how the payment is rounded to the cent.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Payment rounding'),
+  //: The lender's schedule's entry label: an extra paid with every payment.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Extra payment'),
+  //: The lender's schedule's entry label: a single extra payment in one month.
+  QT_TRANSLATE_NOOP('CoreTexts', 'One-off payment'),
+  //: The lender's schedule's entry label: what an extra does, a shorter term or a lower payment.
+  QT_TRANSLATE_NOOP('CoreTexts', 'After an extra'),
+  //: The lender's schedule's yearly heading: payments and extras paid in the year.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Paid'),
+  //: The lender's schedule's yearly heading: extras paid in the year.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Extra Paid'),
+  //: Payment frequency: four payments a year.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Quarterly'),
+  //: Payment frequency: two payments a year.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Semiannually'),
+  //: Compounding: as often as the payments.
+  QT_TRANSLATE_NOOP('CoreTexts', 'As payments'),
+  //: Payment rounding: to the nearest cent.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Half up'),
+  //: Payment rounding: up to the next cent.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Up'),
+  //: After an extra: the payment stays and the loan ends sooner.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Shorter term'),
+  //: After an extra: the end stays and the payment falls.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Lower payment'),
+  //: The term's value: %1 the number of months.
+  QT_TRANSLATE_NOOP('CoreTexts', '%1 months'),
+  //: The extra's value: %1 the amount, %2 its first month, %3 its last month.
+  QT_TRANSLATE_NOOP('CoreTexts', '%1 from %2 to %3'),
+  //: A one-off payment's value: %1 the amount, %2 its month.
+  QT_TRANSLATE_NOOP('CoreTexts', '%1 in %2'),
+  //: The heading over the lender's schedule's summary with its extras.
+  QT_TRANSLATE_NOOP('CoreTexts', 'With extras'),
+  //: The heading over the summary of the same loan without its extras.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Without extras'),
+  //: The chart's legend: the balance after each payment with the extras.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Balance with extras'),
+  //: The chart's legend: the balance after each payment without the extras.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Balance without extras'),
+  //: The title of the lender's schedule: a loan as the lender states it, paid in whole cents.
+  QT_TRANSLATE_NOOP('CoreTexts', "Lender's schedule"),
+  //: A rejected amount: %1 the largest amount, %2 the text typed, in quotes.
+  QT_TRANSLATE_NOOP('CoreTexts', 'the amount must be whole cents above 0 and at most %1, not %2'),
+  //: A rejected term: %1 the text typed, in quotes. 30, 30y, 360m and 5y6m are written as the program reads them.
+  QT_TRANSLATE_NOOP('CoreTexts', 'the term must be years or months such as 30, 30y, 360m or 5y6m, 1 to 1200 months, not %1'),
+  //: A rejected rate: %1 the text typed, in quotes.
+  QT_TRANSLATE_NOOP('CoreTexts', 'the rate must be a percent from 0 to 100 with at most four decimals, not %1'),
+  QT_TRANSLATE_NOOP('CoreTexts', 'the payment frequency must be 12, 4, 2 or 1 payments a year'),
+  QT_TRANSLATE_NOOP('CoreTexts', 'the compounding must be 12, 4, 2 or 1 times a year'),
+  //: A term that does not fit the payments: %1 the term in months, %2 the months between payments.
+  QT_TRANSLATE_NOOP('CoreTexts', 'a term of %1 months is not a whole number of periods of %2 months'),
+  QT_TRANSLATE_NOOP('CoreTexts', "the first payment's month must lie in the years 1 to 9999"),
+  //: %1 the month (YYYY-MM) of the last payment.
+  QT_TRANSLATE_NOOP('CoreTexts', 'the last payment would fall in %1, after the year 9999; choose an earlier first payment'),
+  //: A rejected extra: %1 the text typed, in quotes.
+  QT_TRANSLATE_NOOP('CoreTexts', 'the extra payment must be whole cents above 0, not %1'),
+  QT_TRANSLATE_NOOP('CoreTexts', "the extra payment's months must lie in the years 1 to 9999"),
+  //: %1 the extra's last month, %2 its first month (YYYY-MM).
+  QT_TRANSLATE_NOOP('CoreTexts', "the extra payment's last month, %1, comes before its first, %2"),
+  //: A rejected one-off payment: %1 the text typed, in quotes.
+  QT_TRANSLATE_NOOP('CoreTexts', 'a one-off payment must be whole cents above 0, not %1'),
+  //: %1 the month (YYYY-MM) of a one-off payment in which no payment falls.
+  QT_TRANSLATE_NOOP('CoreTexts', 'no payment falls in %1, the month of a one-off payment'),
 ];

@@ -110,5 +110,13 @@ TEST(PlanReportTest, HoldsBothSummariesAndPaginatesYearsThenRows) {
     EXPECT_EQ(report.Pages.PageCount, static_cast<int>(report.Pages.RowPages.size()));
 }
 
+TEST(PlanFileNameTest, NamesTheAmountTermRateAndFirstPayment) {
+    PlanTerms terms = Terms({});
+    EXPECT_EQ(PlanFileName(terms, ".csv"), "quillaro-plan-10000-12m-12pct-2027-01.csv");
+    terms.AmountCents = 18643010;
+    terms.RateTenThousandths = 68750;
+    EXPECT_EQ(PlanFileName(terms, ".pdf"), "quillaro-plan-186430.1-12m-6.875pct-2027-01.pdf");
+}
+
 }  // namespace
 }  // namespace quillaro
