@@ -81,6 +81,36 @@ bool WriteFileSafely(const QString& path, std::string_view bytes, QString& reaso
     return true;
 }
 
+bool WriteReportPdf(const QString& path, const QString& title,
+                    const std::function<bool(QPagedPaintDevice&)>& paint, QString& reason) {
+    const QPageSize page(RegionalPaperSize() == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
+    // Made in memory first, so that the file is written in one checked go.
+    QBuffer report;
+    report.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        QPdfWriter writer(&report);
+        writer.setCreator(QStringLiteral("Quillaro"));
+        writer.setTitle(title);
+        writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait,
+                                         QMarginsF(kReportMarginMillimetres, kReportMarginMillimetres,
+                                                   kReportMarginMillimetres, kReportMarginMillimetres),
+                                         QPageLayout::Millimeter));
+        painted = paint(writer);
+    }
+    if (!painted) {
+        reason = ScheduleExport::tr("The report could not be made.");
+        return false;
+    }
+    const QByteArray& bytes = report.data();
+    return WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), reason);
+}
+
+void ShowWriteFailure(const QString& path, const QString& reason) {
+    //: %1 is the file's name, %2 the reason it could not be written.
+    ShowMessage(ScheduleExport::tr("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
 ScheduleExport::ScheduleExport(QWidget* window)
     : QObject(window),
       window_(window),
@@ -104,8 +134,7 @@ QString ScheduleExport::askFileName(const QString& caption, const char* extensio
 }
 
 void ScheduleExport::reportFailure(const QString& path, const QString& reason) const {
-    //: %1 is the file's name, %2 the reason it could not be written.
-    ShowMessage(tr("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    ShowWriteFailure(path, reason);
 }
 
 void ScheduleExport::saveAs() {
@@ -124,25 +153,9 @@ void ScheduleExport::exportPdf() {
     const std::shared_ptr<const ShownSchedule> shown = shown_;
     const QString path = askFileName(tr("Export PDF"), ".pdf", tr("PDF files (*.pdf)"));
     if (path.isEmpty()) return;
-    const QPageSize page(RegionalPaperSize() == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
-    // Made in memory first, so that the file is written in one checked go.
-    QBuffer report;
-    report.open(QIODevice::WriteOnly);
-    bool painted = false;
-    {
-        QPdfWriter writer(&report);
-        writer.setCreator(QStringLiteral("Quillaro"));
-        writer.setTitle(ReportTitle());
-        writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait,
-                                         QMarginsF(kReportMarginMillimetres, kReportMarginMillimetres,
-                                                   kReportMarginMillimetres, kReportMarginMillimetres),
-                                         QPageLayout::Millimeter));
-        painted = PaintScheduleReport(*shown, writer);
-    }
-    QString reason = tr("The report could not be made.");
-    const QByteArray& bytes = report.data();
-    if (!painted ||
-        !WriteFileSafely(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), reason))
+    QString reason;
+    if (!WriteReportPdf(path, ReportTitle(), [&shown](QPagedPaintDevice& writer) { return PaintScheduleReport(*shown, writer); },
+                        reason))
         reportFailure(path, reason);
 }
 

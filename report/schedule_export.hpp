@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QList>
 #include <QObject>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -29,6 +30,14 @@ SaveFileNameChooser& FileNameChooser();
 // over the target, so that an existing file is replaced whole or not at all.
 // On failure, gives the reason.
 bool WriteFileSafely(const QString& path, std::string_view bytes, QString& reason);
+
+// Paints a report into a PDF on the region's paper, in memory, and writes
+// it with WriteFileSafely. On failure, gives the reason.
+bool WriteReportPdf(const QString& path, const QString& title,
+                    const std::function<bool(QPagedPaintDevice&)>& paint, QString& reason);
+
+// Tells the user that path could not be written, and why.
+void ShowWriteFailure(const QString& path, const QString& reason);
 
 class ScheduleExport : public QObject {
     Q_OBJECT

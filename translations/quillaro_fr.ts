@@ -140,6 +140,247 @@
         <extracomment>The package&apos;s rejection of a start year that is not a whole number from 1 to 9999.</extracomment>
         <translation>L’année de début n’est pas valide.</translation>
     </message>
+    <message>
+        <source>Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the regular payment of a period, without the extra.</extracomment>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the interest of a period.</extracomment>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the principal of a period.</extracomment>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the extra paid beside the payment.</extracomment>
+        <translation>Supplément</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: what remains owed after the period.</extracomment>
+        <translation>Capital restant</translation>
+    </message>
+    <message>
+        <source>Last Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: the last payment&apos;s amount.</extracomment>
+        <translation>Dernière échéance</translation>
+    </message>
+    <message>
+        <source>Total Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: all extras paid.</extracomment>
+        <translation>Total des suppléments</translation>
+    </message>
+    <message>
+        <source>Total Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: every payment and every extra.</extracomment>
+        <translation>Total payé</translation>
+    </message>
+    <message>
+        <source>First Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s label: the first payment&apos;s month.</extracomment>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>Interest Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: interest the extras save.</extracomment>
+        <translation>Intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Payments Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: payments the extras save.</extracomment>
+        <translation>Échéances économisées</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the loan&apos;s term.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the annual nominal rate in percent, with decimals.</extracomment>
+        <translation>Taux annuel</translation>
+    </message>
+    <message>
+        <source>Payment frequency</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: payments a year.</extracomment>
+        <translation>Périodicité</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how often interest compounds.</extracomment>
+        <translation>Capitalisation</translation>
+    </message>
+    <message>
+        <source>Payment rounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how the payment is rounded to the cent.</extracomment>
+        <translation>Arrondi de l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: an extra paid with every payment.</extracomment>
+        <translation>Versement supplémentaire</translation>
+    </message>
+    <message>
+        <source>One-off payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: a single extra payment in one month.</extracomment>
+        <translation>Versement ponctuel</translation>
+    </message>
+    <message>
+        <source>After an extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: what an extra does, a shorter term or a lower payment.</extracomment>
+        <translation>Après un supplément</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: payments and extras paid in the year.</extracomment>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Extra Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: extras paid in the year.</extracomment>
+        <translation>Suppléments payés</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <extracomment>Payment frequency: four payments a year.</extracomment>
+        <translation>Trimestrielle</translation>
+    </message>
+    <message>
+        <source>Semiannually</source>
+        <extracomment>Payment frequency: two payments a year.</extracomment>
+        <translation>Semestrielle</translation>
+    </message>
+    <message>
+        <source>As payments</source>
+        <extracomment>Compounding: as often as the payments.</extracomment>
+        <translation>Comme les échéances</translation>
+    </message>
+    <message>
+        <source>Half up</source>
+        <extracomment>Payment rounding: to the nearest cent.</extracomment>
+        <translation>Au centime le plus proche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>Payment rounding: up to the next cent.</extracomment>
+        <translation>Au centime supérieur</translation>
+    </message>
+    <message>
+        <source>Shorter term</source>
+        <extracomment>After an extra: the payment stays and the loan ends sooner.</extracomment>
+        <translation>Durée plus courte</translation>
+    </message>
+    <message>
+        <source>Lower payment</source>
+        <extracomment>After an extra: the end stays and the payment falls.</extracomment>
+        <translation>Échéance plus basse</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>The term&apos;s value: %1 the number of months.</extracomment>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The extra&apos;s value: %1 the amount, %2 its first month, %3 its last month.</extracomment>
+        <translation>%1 de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A one-off payment&apos;s value: %1 the amount, %2 its month.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <extracomment>The heading over the lender&apos;s schedule&apos;s summary with its extras.</extracomment>
+        <translation>Avec suppléments</translation>
+    </message>
+    <message>
+        <source>Without extras</source>
+        <extracomment>The heading over the summary of the same loan without its extras.</extracomment>
+        <translation>Sans suppléments</translation>
+    </message>
+    <message>
+        <source>Balance with extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment with the extras.</extracomment>
+        <translation>Capital restant avec suppléments</translation>
+    </message>
+    <message>
+        <source>Balance without extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment without the extras.</extracomment>
+        <translation>Capital restant sans suppléments</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s schedule</source>
+        <extracomment>The title of the lender&apos;s schedule: a loan as the lender states it, paid in whole cents.</extracomment>
+        <translation>Échéancier du prêteur</translation>
+    </message>
+    <message>
+        <source>the amount must be whole cents above 0 and at most %1, not %2</source>
+        <extracomment>A rejected amount: %1 the largest amount, %2 the text typed, in quotes.</extracomment>
+        <translation>Le montant doit être en centimes entiers, supérieur à 0 et au plus %1, et non %2</translation>
+    </message>
+    <message>
+        <source>the term must be years or months such as 30, 30y, 360m or 5y6m, 1 to 1200 months, not %1</source>
+        <extracomment>A rejected term: %1 the text typed, in quotes. 30, 30y, 360m and 5y6m are written as the program reads them.</extracomment>
+        <translation>La durée doit être en années ou en mois, comme 30, 30y, 360m ou 5y6m, de 1 à 1200 mois, et non %1</translation>
+    </message>
+    <message>
+        <source>the rate must be a percent from 0 to 100 with at most four decimals, not %1</source>
+        <extracomment>A rejected rate: %1 the text typed, in quotes.</extracomment>
+        <translation>Le taux doit être un pourcentage de 0 à 100 avec au plus quatre décimales, et non %1</translation>
+    </message>
+    <message>
+        <source>the payment frequency must be 12, 4, 2 or 1 payments a year</source>
+        <translation>La périodicité doit être de 12, 4, 2 ou 1 échéance par an</translation>
+    </message>
+    <message>
+        <source>the compounding must be 12, 4, 2 or 1 times a year</source>
+        <translation>La capitalisation doit avoir lieu 12, 4, 2 ou 1 fois par an</translation>
+    </message>
+    <message>
+        <source>a term of %1 months is not a whole number of periods of %2 months</source>
+        <extracomment>A term that does not fit the payments: %1 the term in months, %2 the months between payments.</extracomment>
+        <translation>Une durée de %1 mois n&apos;est pas un nombre entier de périodes de %2 mois</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s month must lie in the years 1 to 9999</source>
+        <translation>Le mois de la première échéance doit se situer entre les années 1 et 9999</translation>
+    </message>
+    <message>
+        <source>the last payment would fall in %1, after the year 9999; choose an earlier first payment</source>
+        <extracomment>%1 the month (YYYY-MM) of the last payment.</extracomment>
+        <translation>La dernière échéance tomberait en %1, après l&apos;année 9999 ; choisissez une première échéance plus tôt</translation>
+    </message>
+    <message>
+        <source>the extra payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected extra: %1 the text typed, in quotes.</extracomment>
+        <translation>Le versement supplémentaire doit être en centimes entiers supérieur à 0, et non %1</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s months must lie in the years 1 to 9999</source>
+        <translation>Les mois du versement supplémentaire doivent se situer entre les années 1 et 9999</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s last month, %1, comes before its first, %2</source>
+        <extracomment>%1 the extra&apos;s last month, %2 its first month (YYYY-MM).</extracomment>
+        <translation>Le dernier mois du versement supplémentaire, %1, précède le premier, %2</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected one-off payment: %1 the text typed, in quotes.</extracomment>
+        <translation>Un versement ponctuel doit être en centimes entiers supérieur à 0, et non %1</translation>
+    </message>
+    <message>
+        <source>no payment falls in %1, the month of a one-off payment</source>
+        <extracomment>%1 the month (YYYY-MM) of a one-off payment in which no payment falls.</extracomment>
+        <translation>Aucune échéance ne tombe en %1, le mois d&apos;un versement ponctuel</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -172,6 +413,10 @@
         <source>Yearly totals</source>
         <extracomment>The title of the report&apos;s table of what was paid in each calendar year.</extracomment>
         <translation>Totaux annuels</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -337,6 +582,102 @@
     <message>
         <source>Link Error</source>
         <translation>Erreur à l&apos;ouverture du lien</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::PlanCommand</name>
+    <message>
+        <source>What If…</source>
+        <extracomment>The grid&apos;s context menu item that opens the lender&apos;s schedule of the entry; keep the ellipsis.</extracomment>
+        <translation>Et si…</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::PlanDialog</name>
+    <message>
+        <source>%1, month</source>
+        <extracomment>A month list&apos;s name for screen readers: %1 says which month (&quot;First Payment&quot;).</extracomment>
+        <translation>%1, mois</translation>
+    </message>
+    <message>
+        <source>%1, year</source>
+        <extracomment>A year box&apos;s name for screen readers: %1 says which month (&quot;First Payment&quot;).</extracomment>
+        <translation>%1, année</translation>
+    </message>
+    <message>
+        <source>What If</source>
+        <extracomment>The lender&apos;s schedule dialog&apos;s title, as the menu item that opens it names it.</extracomment>
+        <translation>Et si</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Between the extra&apos;s amount and its first month: &quot;100 from Jan 2027 to Dec 2030&quot;.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <extracomment>The extra payment&apos;s first month, for screen readers.</extracomment>
+        <translation>%1 à partir de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Between the extra&apos;s first month and its last.</extracomment>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>The extra payment&apos;s last month, for screen readers.</extracomment>
+        <translation>%1 jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit after the term&apos;s years.</extracomment>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <extracomment>The unit after the term&apos;s months.</extracomment>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>%1 in years</source>
+        <extracomment>The term&apos;s years field, for screen readers: %1 is &quot;Term&quot;.</extracomment>
+        <translation>%1 en années</translation>
+    </message>
+    <message>
+        <source>%1 in months</source>
+        <extracomment>The term&apos;s months field, for screen readers: %1 is &quot;Term&quot;.</extracomment>
+        <translation>%1 en mois</translation>
+    </message>
+    <message>
+        <source>Add One-off Payment</source>
+        <extracomment>Adds a row for a one-off payment: its amount and month.</extracomment>
+        <translation>Ajouter un versement ponctuel</translation>
+    </message>
+    <message>
+        <source>Payments of the plan</source>
+        <extracomment>The lender&apos;s schedule&apos;s table, for screen readers.</extracomment>
+        <translation>Échéances du plan</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A value of the loan without its extras, for screen readers: %1 the label, %2 &quot;Without extras&quot;, %3 the value.</extracomment>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>One-off payment %1</source>
+        <extracomment>A one-off payment&apos;s amount, for screen readers: %1 its number.</extracomment>
+        <translation>Versement ponctuel %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Removes a one-off payment&apos;s row.</extracomment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>The remove button&apos;s name for screen readers: %1 the one-off payment&apos;s name.</extracomment>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,247 @@
         <extracomment>The package&apos;s rejection of a start year that is not a whole number from 1 to 9999.</extracomment>
         <translation>Startjaar is ongeldig.</translation>
     </message>
+    <message>
+        <source>Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the regular payment of a period, without the extra.</extracomment>
+        <translation>Termijn</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the interest of a period.</extracomment>
+        <translation>Rente</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the principal of a period.</extracomment>
+        <translation>Aflossing</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the extra paid beside the payment.</extracomment>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: what remains owed after the period.</extracomment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Last Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: the last payment&apos;s amount.</extracomment>
+        <translation>Laatste termijn</translation>
+    </message>
+    <message>
+        <source>Total Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: all extras paid.</extracomment>
+        <translation>Totaal extra</translation>
+    </message>
+    <message>
+        <source>Total Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: every payment and every extra.</extracomment>
+        <translation>Totaal betaald</translation>
+    </message>
+    <message>
+        <source>First Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s label: the first payment&apos;s month.</extracomment>
+        <translation>Eerste termijn</translation>
+    </message>
+    <message>
+        <source>Interest Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: interest the extras save.</extracomment>
+        <translation>Bespaarde rente</translation>
+    </message>
+    <message>
+        <source>Payments Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: payments the extras save.</extracomment>
+        <translation>Bespaarde termijnen</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the loan&apos;s term.</extracomment>
+        <translation>Looptijd</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the annual nominal rate in percent, with decimals.</extracomment>
+        <translation>Jaarrente</translation>
+    </message>
+    <message>
+        <source>Payment frequency</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: payments a year.</extracomment>
+        <translation>Betaalfrequentie</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how often interest compounds.</extracomment>
+        <translation>Rentebijschrijving</translation>
+    </message>
+    <message>
+        <source>Payment rounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how the payment is rounded to the cent.</extracomment>
+        <translation>Afronding termijn</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: an extra paid with every payment.</extracomment>
+        <translation>Extra betaling</translation>
+    </message>
+    <message>
+        <source>One-off payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: a single extra payment in one month.</extracomment>
+        <translation>Eenmalige betaling</translation>
+    </message>
+    <message>
+        <source>After an extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: what an extra does, a shorter term or a lower payment.</extracomment>
+        <translation>Na een extra betaling</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: payments and extras paid in the year.</extracomment>
+        <translation>Betaald</translation>
+    </message>
+    <message>
+        <source>Extra Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: extras paid in the year.</extracomment>
+        <translation>Extra betaald</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <extracomment>Payment frequency: four payments a year.</extracomment>
+        <translation>Per kwartaal</translation>
+    </message>
+    <message>
+        <source>Semiannually</source>
+        <extracomment>Payment frequency: two payments a year.</extracomment>
+        <translation>Per halfjaar</translation>
+    </message>
+    <message>
+        <source>As payments</source>
+        <extracomment>Compounding: as often as the payments.</extracomment>
+        <translation>Zoals de termijnen</translation>
+    </message>
+    <message>
+        <source>Half up</source>
+        <extracomment>Payment rounding: to the nearest cent.</extracomment>
+        <translation>Op de dichtstbijzijnde cent</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>Payment rounding: up to the next cent.</extracomment>
+        <translation>Naar boven</translation>
+    </message>
+    <message>
+        <source>Shorter term</source>
+        <extracomment>After an extra: the payment stays and the loan ends sooner.</extracomment>
+        <translation>Kortere looptijd</translation>
+    </message>
+    <message>
+        <source>Lower payment</source>
+        <extracomment>After an extra: the end stays and the payment falls.</extracomment>
+        <translation>Lagere termijn</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>The term&apos;s value: %1 the number of months.</extracomment>
+        <translation>%1 maanden</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The extra&apos;s value: %1 the amount, %2 its first month, %3 its last month.</extracomment>
+        <translation>%1 van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A one-off payment&apos;s value: %1 the amount, %2 its month.</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <extracomment>The heading over the lender&apos;s schedule&apos;s summary with its extras.</extracomment>
+        <translation>Met extra&apos;s</translation>
+    </message>
+    <message>
+        <source>Without extras</source>
+        <extracomment>The heading over the summary of the same loan without its extras.</extracomment>
+        <translation>Zonder extra&apos;s</translation>
+    </message>
+    <message>
+        <source>Balance with extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment with the extras.</extracomment>
+        <translation>Restschuld met extra&apos;s</translation>
+    </message>
+    <message>
+        <source>Balance without extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment without the extras.</extracomment>
+        <translation>Restschuld zonder extra&apos;s</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s schedule</source>
+        <extracomment>The title of the lender&apos;s schedule: a loan as the lender states it, paid in whole cents.</extracomment>
+        <translation>Aflossingsschema van de geldverstrekker</translation>
+    </message>
+    <message>
+        <source>the amount must be whole cents above 0 and at most %1, not %2</source>
+        <extracomment>A rejected amount: %1 the largest amount, %2 the text typed, in quotes.</extracomment>
+        <translation>Het bedrag moet in hele centen boven 0 liggen en ten hoogste %1 zijn, niet %2</translation>
+    </message>
+    <message>
+        <source>the term must be years or months such as 30, 30y, 360m or 5y6m, 1 to 1200 months, not %1</source>
+        <extracomment>A rejected term: %1 the text typed, in quotes. 30, 30y, 360m and 5y6m are written as the program reads them.</extracomment>
+        <translation>De looptijd moet in jaren of maanden zijn, zoals 30, 30y, 360m of 5y6m, 1 tot 1200 maanden, niet %1</translation>
+    </message>
+    <message>
+        <source>the rate must be a percent from 0 to 100 with at most four decimals, not %1</source>
+        <extracomment>A rejected rate: %1 the text typed, in quotes.</extracomment>
+        <translation>De rente moet een percentage van 0 tot 100 zijn met ten hoogste vier decimalen, niet %1</translation>
+    </message>
+    <message>
+        <source>the payment frequency must be 12, 4, 2 or 1 payments a year</source>
+        <translation>De betaalfrequentie moet 12, 4, 2 of 1 betaling per jaar zijn</translation>
+    </message>
+    <message>
+        <source>the compounding must be 12, 4, 2 or 1 times a year</source>
+        <translation>De rentebijschrijving moet 12, 4, 2 of 1 keer per jaar zijn</translation>
+    </message>
+    <message>
+        <source>a term of %1 months is not a whole number of periods of %2 months</source>
+        <extracomment>A term that does not fit the payments: %1 the term in months, %2 the months between payments.</extracomment>
+        <translation>Een looptijd van %1 maanden is geen geheel aantal perioden van %2 maanden</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s month must lie in the years 1 to 9999</source>
+        <translation>De maand van de eerste termijn moet in de jaren 1 tot 9999 liggen</translation>
+    </message>
+    <message>
+        <source>the last payment would fall in %1, after the year 9999; choose an earlier first payment</source>
+        <extracomment>%1 the month (YYYY-MM) of the last payment.</extracomment>
+        <translation>De laatste termijn zou in %1 vallen, na het jaar 9999; kies een eerdere eerste termijn</translation>
+    </message>
+    <message>
+        <source>the extra payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected extra: %1 the text typed, in quotes.</extracomment>
+        <translation>De extra betaling moet in hele centen boven 0 liggen, niet %1</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s months must lie in the years 1 to 9999</source>
+        <translation>De maanden van de extra betaling moeten in de jaren 1 tot 9999 liggen</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s last month, %1, comes before its first, %2</source>
+        <extracomment>%1 the extra&apos;s last month, %2 its first month (YYYY-MM).</extracomment>
+        <translation>De laatste maand van de extra betaling, %1, ligt vóór de eerste, %2</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected one-off payment: %1 the text typed, in quotes.</extracomment>
+        <translation>Een eenmalige betaling moet in hele centen boven 0 liggen, niet %1</translation>
+    </message>
+    <message>
+        <source>no payment falls in %1, the month of a one-off payment</source>
+        <extracomment>%1 the month (YYYY-MM) of a one-off payment in which no payment falls.</extracomment>
+        <translation>Er valt geen termijn in %1, de maand van een eenmalige betaling</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -172,6 +413,10 @@
         <source>Yearly totals</source>
         <extracomment>The title of the report&apos;s table of what was paid in each calendar year.</extracomment>
         <translation>Jaartotalen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -337,6 +582,102 @@
     <message>
         <source>Link Error</source>
         <translation>Fout bij het openen van de koppeling</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::PlanCommand</name>
+    <message>
+        <source>What If…</source>
+        <extracomment>The grid&apos;s context menu item that opens the lender&apos;s schedule of the entry; keep the ellipsis.</extracomment>
+        <translation>Wat als…</translation>
+    </message>
+</context>
+<context>
+    <name>quillaro::PlanDialog</name>
+    <message>
+        <source>%1, month</source>
+        <extracomment>A month list&apos;s name for screen readers: %1 says which month (&quot;First Payment&quot;).</extracomment>
+        <translation>%1, maand</translation>
+    </message>
+    <message>
+        <source>%1, year</source>
+        <extracomment>A year box&apos;s name for screen readers: %1 says which month (&quot;First Payment&quot;).</extracomment>
+        <translation>%1, jaar</translation>
+    </message>
+    <message>
+        <source>What If</source>
+        <extracomment>The lender&apos;s schedule dialog&apos;s title, as the menu item that opens it names it.</extracomment>
+        <translation>Wat als</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Between the extra&apos;s amount and its first month: &quot;100 from Jan 2027 to Dec 2030&quot;.</extracomment>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <extracomment>The extra payment&apos;s first month, for screen readers.</extracomment>
+        <translation>%1 vanaf</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Between the extra&apos;s first month and its last.</extracomment>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>The extra payment&apos;s last month, for screen readers.</extracomment>
+        <translation>%1 tot</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>The unit after the term&apos;s years.</extracomment>
+        <translation>jaar</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <extracomment>The unit after the term&apos;s months.</extracomment>
+        <translation>maanden</translation>
+    </message>
+    <message>
+        <source>%1 in years</source>
+        <extracomment>The term&apos;s years field, for screen readers: %1 is &quot;Term&quot;.</extracomment>
+        <translation>%1 in jaren</translation>
+    </message>
+    <message>
+        <source>%1 in months</source>
+        <extracomment>The term&apos;s months field, for screen readers: %1 is &quot;Term&quot;.</extracomment>
+        <translation>%1 in maanden</translation>
+    </message>
+    <message>
+        <source>Add One-off Payment</source>
+        <extracomment>Adds a row for a one-off payment: its amount and month.</extracomment>
+        <translation>Eenmalige betaling toevoegen</translation>
+    </message>
+    <message>
+        <source>Payments of the plan</source>
+        <extracomment>The lender&apos;s schedule&apos;s table, for screen readers.</extracomment>
+        <translation>Termijnen van het plan</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A value of the loan without its extras, for screen readers: %1 the label, %2 &quot;Without extras&quot;, %3 the value.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>One-off payment %1</source>
+        <extracomment>A one-off payment&apos;s amount, for screen readers: %1 its number.</extracomment>
+        <translation>Eenmalige betaling %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Removes a one-off payment&apos;s row.</extracomment>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>The remove button&apos;s name for screen readers: %1 the one-off payment&apos;s name.</extracomment>
+        <translation>%1 verwijderen</translation>
     </message>
 </context>
 <context>

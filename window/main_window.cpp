@@ -34,6 +34,7 @@
 #include "utf8_text.hpp"
 #include "yearly_totals.hpp"
 #include "yearly_totals_dialog.hpp"
+#include "plan_dialog.hpp"
 
 namespace quillaro {
 
@@ -192,7 +193,18 @@ void MainWindow::buildGrid() {
     export_ = new ScheduleExport(this);
     scheduleGrid_->addMenuCommands(export_->actions());
     yearlyTotals_ = new YearlyTotalsCommand(this);
-    scheduleGrid_->addMenuCommands({yearlyTotals_->action()});
+    whatIf_ = new PlanCommand(this, [this] {
+        const int start = startMonthList_->currentIndex();
+        const QDate today = QDate::currentDate();
+        const QString year = startYearList_->currentText();
+        return PlanOpening{amountEdit_->text(),
+                           lengthEdit_->text(),
+                           interestEdit_->text(),
+                           PeriodsPerYear[std::max(periodicityList_->currentIndex(), 0)],
+                           start >= 0 ? start + 1 : today.month(),
+                           year.isEmpty() ? today.year() : year.toInt()};
+    });
+    scheduleGrid_->addMenuCommands({yearlyTotals_->action(), whatIf_->action()});
 }
 
 void MainWindow::buildSummary() {

@@ -18,6 +18,7 @@ class AutoSizeLabel;
 class LinkLabel;
 class ScheduleExport;
 class ScheduleGrid;
+class PlanCommand;
 class YearlyTotalsCommand;
 
 class MainWindow : public QWidget {
@@ -73,6 +74,8 @@ private:
     ScheduleExport* export_ = nullptr;
     // Yearly Totals, of the same schedule.
     YearlyTotalsCommand* yearlyTotals_ = nullptr;
+    // What If…, the lender's plan of the entry in the controls.
+    PlanCommand* whatIf_ = nullptr;
 };
 
 }  // namespace quillaro

@@ -187,10 +187,10 @@ TEST_F(GridCopy, ContextMenuOffersCopyAndSelectAll) {
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
     // Below a separator, the commands that take the schedule elsewhere;
-    // below another, its yearly totals.
+    // below another, its yearly totals and the lender's plan of the entry.
     EXPECT_EQ(items, (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QString(),
                                   QStringLiteral("Save As…"), QStringLiteral("Export PDF…"), QStringLiteral("Print…"),
-                                  QString(), QStringLiteral("Yearly Totals…")}));
+                                  QString(), QStringLiteral("Yearly Totals…"), QStringLiteral("What If…")}));
 }
 
 TEST_F(GridCopy, ContextMenuCopyTakesTheRangeThatWasRightClicked) {
@@ -216,7 +216,7 @@ TEST_F(GridCopy, ContextMenuCopyIsDisabledWithNothingSelected) {
     QMenu* menu = ContextMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
-    ASSERT_EQ(menu->actions().size(), 8);
+    ASSERT_EQ(menu->actions().size(), 9);
     EXPECT_FALSE(menu->actions()[0]->isEnabled());
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
 

@@ -205,7 +205,8 @@ TEST_F(Export, CommandsCarryScreenReaderNamesLikeCopy) {
     }
     EXPECT_EQ(names,
               (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QStringLiteral("Save As…"),
-                           QStringLiteral("Export PDF…"), QStringLiteral("Print…"), QStringLiteral("Yearly Totals…")}));
+                           QStringLiteral("Export PDF…"), QStringLiteral("Print…"), QStringLiteral("Yearly Totals…"),
+                           QStringLiteral("What If…")}));
 }
 
 struct CsvCase {

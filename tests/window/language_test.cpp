@@ -15,12 +15,14 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "main_window.hpp"
+#include "plan_dialog.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
 #include "schedule_export.hpp"
@@ -49,13 +51,16 @@ struct LanguageTexts {
     const char* scheduleName;
     const char* paymentCaption;
     const char* headings[kScheduleColumnCount];
-    const char* menu[6];
+    const char* menu[7];
     const char* rejections[3];  // amount, length, interest
     const char* programError;
     const char* reportTitle;
     const char* reportLength;   // the report's entry line for ten years
     const char* firstFooter;    // the first page's footer, up to the page count
     const char* fileNameLabel;  // in Qt's own file dialog
+    const char* whatIfTitle;
+    const char* termCaption;    // the lender's plan's term
+    const char* rateRefusal;    // the plan's reason for the rate "x"
 };
 
 const LanguageTexts kLanguages[] = {
@@ -72,13 +77,16 @@ const LanguageTexts kLanguages[] = {
      "Schedule",
      "Payment Per Period: ",
      {"Period", "Interest Paid", "Principal Paid", "Remaining Balance", "Payment Date"},
-     {"Copy", "Select All", "Save As…", "Export PDF…", "Print…", "Yearly Totals…"},
+     {"Copy", "Select All", "Save As…", "Export PDF…", "Print…", "Yearly Totals…", "What If…"},
      {"Loan amount is not valid.", "Loan length is not valid.", "Annual interest is not valid."},
      "Program Error",
      "Amortization schedule",
      "Loan length: 10 years",
      "Page 1 of",
-     "File &name:"},
+     "File &name:",
+     "What If",
+     "Term:",
+     "The rate must be a percent from 0 to 100 with at most four decimals, not 'x'."},
     {"de",
      "Kreditdaten",
      "Kreditbetrag: ",
@@ -92,13 +100,16 @@ const LanguageTexts kLanguages[] = {
      "Tilgungsplan",
      "Rate je Periode: ",
      {"Periode", "Zinsen", "Tilgung", "Restschuld", "Zahlungsdatum"},
-     {"Kopieren", "Alles auswählen", "Speichern unter…", "Als PDF exportieren…", "Drucken…", "Jahressummen…"},
+     {"Kopieren", "Alles auswählen", "Speichern unter…", "Als PDF exportieren…", "Drucken…", "Jahressummen…", "Was wäre, wenn…"},
      {"Der Kreditbetrag ist ungültig.", "Die Laufzeit ist ungültig.", "Der Jahreszins ist ungültig."},
      "Programmfehler",
      "Tilgungsplan",
      "Laufzeit: 10 Jahre",
      "Seite 1 von",
-     "Datei&name:"},
+     "Datei&name:",
+     "Was wäre, wenn",
+     "Laufzeit:",
+     "Der Zins muss ein Prozentsatz von 0 bis 100 mit höchstens vier Nachkommastellen sein, nicht 'x'."},
     {"fr",
      "Paramètres du prêt",
      "Montant : ",
@@ -112,13 +123,16 @@ const LanguageTexts kLanguages[] = {
      "Tableau d'amortissement",
      "Échéance : ",
      {"Période", "Intérêts", "Capital remboursé", "Capital restant dû", "Date de paiement"},
-     {"Copier", "Tout sélectionner", "Enregistrer sous…", "Exporter en PDF…", "Imprimer…", "Totaux annuels…"},
+     {"Copier", "Tout sélectionner", "Enregistrer sous…", "Exporter en PDF…", "Imprimer…", "Totaux annuels…", "Et si…"},
      {"Le montant du prêt n'est pas valide.", "La durée du prêt n'est pas valide.", "Le taux annuel n'est pas valide."},
      "Erreur du programme",
      "Tableau d'amortissement",
      "Durée : 10 ans",
      "Page 1 sur",
-     "&Nom de fichier :"},
+     "&Nom de fichier :",
+     "Et si",
+     "Durée :",
+     "Le taux doit être un pourcentage de 0 à 100 avec au plus quatre décimales, et non 'x'."},
     {"es",
      "Datos del préstamo",
      "Importe: ",
@@ -132,13 +146,16 @@ const LanguageTexts kLanguages[] = {
      "Cuadro de amortización",
      "Cuota por periodo: ",
      {"Periodo", "Intereses", "Amortización", "Saldo pendiente", "Fecha de pago"},
-     {"Copiar", "Seleccionar todo", "Guardar como…", "Exportar a PDF…", "Imprimir…", "Totales anuales…"},
+     {"Copiar", "Seleccionar todo", "Guardar como…", "Exportar a PDF…", "Imprimir…", "Totales anuales…", "¿Y si…?"},
      {"El importe del préstamo no es válido.", "El plazo del préstamo no es válido.", "El interés anual no es válido."},
      "Error del programa",
      "Cuadro de amortización",
      "Plazo: 10 años",
      "Página 1 de",
-     "&Nombre de fichero:"},
+     "&Nombre de fichero:",
+     "¿Y si?",
+     "Plazo:",
+     "El tipo debe ser un porcentaje de 0 a 100 con cuatro decimales como máximo, no 'x'."},
     {"it",
      "Dati del prestito",
      "Importo: ",
@@ -152,13 +169,16 @@ const LanguageTexts kLanguages[] = {
      "Piano di ammortamento",
      "Rata per periodo: ",
      {"Periodo", "Interessi", "Quota capitale", "Debito residuo", "Data pagamento"},
-     {"Copia", "Seleziona tutto", "Salva con nome…", "Esporta in PDF…", "Stampa…", "Totali annuali…"},
+     {"Copia", "Seleziona tutto", "Salva con nome…", "Esporta in PDF…", "Stampa…", "Totali annuali…", "E se…"},
      {"L'importo del prestito non è valido.", "La durata del prestito non è valida.", "Il tasso annuo non è valido."},
      "Errore del programma",
      "Piano di ammortamento",
      "Durata: 10 anni",
      "Pagina 1 di",
-     "&Nome del file:"},
+     "&Nome del file:",
+     "E se",
+     "Durata:",
+     "Il tasso deve essere una percentuale da 0 a 100 con al massimo quattro decimali, non 'x'."},
     {"nl",
      "Leninggegevens",
      "Leenbedrag: ",
@@ -172,13 +192,16 @@ const LanguageTexts kLanguages[] = {
      "Aflossingsschema",
      "Termijnbedrag: ",
      {"Periode", "Rente", "Aflossing", "Restschuld", "Betaaldatum"},
-     {"Kopiëren", "Alles selecteren", "Opslaan als…", "Exporteren als PDF…", "Afdrukken…", "Jaartotalen…"},
+     {"Kopiëren", "Alles selecteren", "Opslaan als…", "Exporteren als PDF…", "Afdrukken…", "Jaartotalen…", "Wat als…"},
      {"Het leenbedrag is ongeldig.", "De looptijd is ongeldig.", "De jaarrente is ongeldig."},
      "Programmafout",
      "Aflossingsschema",
      "Looptijd: 10 jaar",
      "Pagina 1 van",
-     "Bestands&naam:"},
+     "Bestands&naam:",
+     "Wat als",
+     "Looptijd:",
+     "De rente moet een percentage van 0 tot 100 zijn met ten hoogste vier decimalen, niet 'x'."},
     {"pl",
      "Parametry kredytu",
      "Kwota kredytu: ",
@@ -192,14 +215,17 @@ const LanguageTexts kLanguages[] = {
      "Harmonogram spłat",
      "Rata za okres: ",
      {"Okres", "Odsetki", "Kapitał", "Do spłaty", "Data płatności"},
-     {"Kopiuj", "Zaznacz wszystko", "Zapisz jako…", "Eksportuj do PDF…", "Drukuj…", "Sumy roczne…"},
+     {"Kopiuj", "Zaznacz wszystko", "Zapisz jako…", "Eksportuj do PDF…", "Drukuj…", "Sumy roczne…", "Co jeśli…"},
      {"Kwota kredytu jest nieprawidłowa.", "Okres kredytu jest nieprawidłowy.",
       "Oprocentowanie roczne jest nieprawidłowe."},
      "Błąd programu",
      "Harmonogram spłat",
      "Okres: 10 lat",
      "Strona 1 z",
-     "Nazwa &pliku:"},
+     "Nazwa &pliku:",
+     "Co jeśli",
+     "Okres:",
+     "Oprocentowanie musi być procentem od 0 do 100 z najwyżej czterema miejscami po przecinku, a nie 'x'."},
     {"pt_BR",
      "Dados do empréstimo",
      "Valor: ",
@@ -213,14 +239,17 @@ const LanguageTexts kLanguages[] = {
      "Tabela de amortização",
      "Valor da parcela: ",
      {"Período", "Juros", "Amortização", "Saldo devedor", "Vencimento"},
-     {"Copiar", "Selecionar tudo", "Salvar como…", "Exportar PDF…", "Imprimir…", "Totais anuais…"},
+     {"Copiar", "Selecionar tudo", "Salvar como…", "Exportar PDF…", "Imprimir…", "Totais anuais…", "E se…"},
      {"O valor do empréstimo não é válido.", "O prazo do empréstimo não é válido.",
       "A taxa de juros anual não é válida."},
      "Erro do programa",
      "Tabela de amortização",
      "Prazo: 10 anos",
      "Página 1 de",
-     "&Nome do arquivo:"},
+     "&Nome do arquivo:",
+     "E se",
+     "Prazo:",
+     "A taxa deve ser uma porcentagem de 0 a 100 com no máximo quatro casas decimais, não 'x'."},
 };
 
 const LanguageTexts& Expected() {
@@ -321,6 +350,38 @@ TEST_P(RejectedEntry, ShowsTheMessageInTheLanguageAndPutsTheFocusOnTheField) {
     const auto* edit = qobject_cast<const QLineEdit*>(focus);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->selectedText(), edit->text());
+}
+
+// The lender's plan speaks the language too: its title, its captions and
+// the plan's reasons.
+TEST_F(TranslatedWindow, WhatIfDialogSpeaksTheLanguage) {
+    auto* open = window.findChild<QAction*>(QStringLiteral("WhatIfAction"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    auto* dialog = window.findChild<PlanDialog*>(QStringLiteral("PlanDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(dialog->windowTitle(), Text(Expected().whatIfTitle));
+    auto* term = dialog->findChild<QLineEdit*>(QStringLiteral("PlanYears"));
+    ASSERT_NE(term, nullptr);
+    QStringList captions;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == term) captions << label->text();
+    EXPECT_EQ(captions, QStringList{Text(Expected().termCaption)});
+
+    auto* rate = dialog->findChild<QLineEdit*>(QStringLiteral("PlanRate"));
+    ASSERT_NE(rate, nullptr);
+    rate->setFocus(Qt::TabFocusReason);
+    rate->selectAll();
+    QTest::keyClicks(rate, QStringLiteral("x"));
+    QString message;
+    const auto box = WhenMessageBoxShows([&](QMessageBox& shown) { message = shown.text(); }, Qt::Key_Return);
+    auto* calculate = dialog->findChild<QPushButton*>(QStringLiteral("PlanCalculate"));
+    ASSERT_NE(calculate, nullptr);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->shown; }, 5000));
+    EXPECT_EQ(message, Text(Expected().rateRefusal));
+    dialog->done(0);
 }
 
 // Tabbing into an edit selects its text, so each text replaces the default.

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,6 +23,7 @@
 
 #include "core_texts.hpp"
 #include "main_window.hpp"
+#include "plan_dialog.hpp"
 #include "message_box.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
@@ -249,6 +252,48 @@ TEST(ButtonText, StandsWholeInTheButton) {
         EXPECT_LE(button->sizeHint().width(), button->width()) << Utf8(button->text());
         EXPECT_LE(button->sizeHint().height(), button->height()) << Utf8(button->text());
     }
+}
+
+// The lender's plan's dialog, with a one-off payment's row and a plan with
+// extras on display: every caption, button and list as wide as its text
+// needs, every value and heading whole, and the dialog within a 1024 by
+// 768 screen.
+TEST(PlanDialogText, StandsWholeInItsRoom) {
+    const LocaleFormats saved = ProcessLocaleFormats();
+    PlanDialog dialog(PlanOpening{QStringLiteral("999999999"), QStringLiteral("100"), QStringLiteral("7"), 12, 12, 2026},
+                      nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* extra = dialog.findChild<QLineEdit*>(QStringLiteral("PlanExtra"));
+    ASSERT_NE(extra, nullptr);
+    extra->setText(QStringLiteral("100"));
+    dialog.addOneOffPayment();
+    dialog.findChildren<QLineEdit*>(QStringLiteral("PlanOneOffAmount")).constFirst()->setText(QStringLiteral("5000"));
+    dialog.calculate();
+    ASSERT_NE(dialog.shownPlan(), nullptr);
+    QApplication::processEvents();
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        if (!qobject_cast<const QLabel*>(widget) && !qobject_cast<const QPushButton*>(widget) &&
+            !qobject_cast<const QComboBox*>(widget))
+            continue;
+        EXPECT_GE(widget->width(), widget->sizeHint().width()) << Utf8(widget->objectName()) << " "
+                                                                << Utf8(widget->accessibleName());
+    }
+    const auto* table = dialog.findChild<ScheduleGrid*>(QStringLiteral("PlanTable"));
+    ASSERT_NE(table, nullptr);
+    const QHeaderView& header = *table->horizontalHeader();
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_LE(header.fontMetrics().horizontalAdvance(heading), table->columnWidth(column) - kCellTextInset)
+            << Utf8(heading);
+        const QString last = table->model()->index(table->model()->rowCount() - 1, column).data().toString();
+        EXPECT_LE(table->fontMetrics().horizontalAdvance(last), table->columnWidth(column) - 2 * kCellTextInset)
+            << Utf8(last);
+    }
+    EXPECT_LE(dialog.frameGeometry().width(), 1024);
+    EXPECT_LE(dialog.frameGeometry().height(), 740);
+    ProcessLocaleFormats() = saved;
 }
 
 // Every message that the window, the report's commands and the application

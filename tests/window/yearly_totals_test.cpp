@@ -190,7 +190,9 @@ TEST_P(OpenedFromTheMenu, ShowsOneRowPerCalendarYearOfTheShownSchedule) {
         PressTheMenuKey();
         QMenu* menu = OpenedMenu();
         ASSERT_NE(menu, nullptr);
-        // The last item is the yearly totals: Up from no item reaches it.
+        // The yearly totals come just before the last item, What If…: Up
+        // twice from no item reaches them.
+        QTest::keyClick(menu, Qt::Key_Up);
         QTest::keyClick(menu, Qt::Key_Up);
         ASSERT_NE(menu->activeAction(), nullptr);
         ASSERT_EQ(menu->activeAction()->text(), kYearlyTotals);
