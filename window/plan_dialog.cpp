@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "accessibility.hpp"
+#include "controls.hpp"
 #include "core_texts.hpp"
 #include "message_box.hpp"
 #include "plan.hpp"
@@ -66,8 +67,9 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int 
     return edit;
 }
 
+// A PickList: screen readers relate it to its own labels.
 QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items) {
-    auto* list = new QComboBox(parent);
+    auto* list = new PickList(parent);
     list->setObjectName(QLatin1String(name));
     list->addItems(items);
     return list;
@@ -82,8 +84,13 @@ MonthFields MakeMonthFields(QWidget* parent, QHBoxLayout& row, const char* name,
     for (int each = 1; each <= 12; ++each) months << MonthName(each);
     fields.Month = MakeList(parent, (std::string(name) + "Month").c_str(), months);
     fields.Month->setCurrentIndex(month - 1);
+    // A list is announced by its item and found by its label: it gets one
+    // that only screen readers see, as the window's start lists do.
     //: A month list's name for screen readers: %1 says which month ("First Payment").
-    fields.Month->setAccessibleName(PlanDialog::tr("%1, month").arg(what));
+    const QString monthName = PlanDialog::tr("%1, month").arg(what);
+    fields.Month->setAccessibleName(monthName);
+    fields.Month->setAccessibleDescription(monthName);
+    LabelForScreenReaders(*fields.Month, monthName);
     fields.Year = new QSpinBox(parent);
     fields.Year->setObjectName(QLatin1String((std::string(name) + "Year").c_str()));
     fields.Year->setRange(1, kLastYear);

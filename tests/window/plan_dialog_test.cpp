@@ -355,6 +355,40 @@ TEST_F(WhatIf, TypedPlanReadsAsTheCommandLinesPlanAndLeavesAsItsCsvAndReport) {
     EXPECT_TRUE(QFile::copy(answer, report));
 }
 
+// Every control that Tab reaches has a name for screen readers, one-off
+// payments' rows included; a list, which a screen reader announces by its
+// item, by the label it is related to.
+TEST_F(WhatIf, EveryControlInTheTabCycleHasAName) {
+    PlanDialog* dialog = OpenByMouse();
+    ASSERT_NE(dialog, nullptr);
+    auto* add = Find<QPushButton>(*dialog, "PlanAddOneOff");
+    add->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(add, Qt::Key_Space);
+    QStringList names;
+    QWidget* widget = dialog;
+    do {
+        widget = widget->nextInFocusChain();
+        if (widget == dialog || !widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+        // A spin box's own edit: the box is the control.
+        if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget())) continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << Utf8(widget->objectName());
+        QString name = accessible->text(QAccessible::Name).trimmed();
+        if (qobject_cast<QComboBox*>(widget)) {
+            const auto labels = accessible->relations(QAccessible::Label);
+            name = labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
+            if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+        }
+        EXPECT_FALSE(name.isEmpty()) << Utf8(widget->objectName());
+        names << name;
+    } while (widget != dialog);
+    for (const char* expected : {"Term in years", "Term in months", "Compounding", "Extra payment to, month",
+                                 "First Payment, year", "Extra payment from, month",
+                                 "One-off payment 1", "One-off payment 1, month", "Remove One-off payment 1",
+                                 "Payments of the plan"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(expected))) << expected << " in " << Utf8(names.join(u'|'));
+}
+
 struct Refusal {
     const char* name;
     const char* field;  // the edit whose text is replaced
