@@ -202,24 +202,24 @@ QString PlanReportTitleText() {
 bool PaintPlanReportPages(const ShownPlan& plan, const QSizeF& area, QPainter& painter,
                           const std::function<bool()>& nextPage) {
     ReportCanvas canvas(painter, *painter.device());
+    const PlanReport report = MakePlanReport(plan.Terms, plan.Comparison, plan.Formats);
     // The header is as tall as the entry's lines, and the tables start below it.
-    const HeaderTexts texts = EntryTexts(PlanEntryValues(plan.Terms, plan.Formats));
-    const HeaderLayout header = MeasureHeader(canvas, plan.Comparison.WithoutExtras.has_value(), texts, area);
+    const HeaderTexts texts = EntryTexts(report.Entry);
+    const HeaderLayout header = MeasureHeader(canvas, report.SummaryWithoutExtras.has_value(), texts, area);
     const qreal chartHeight = std::min(kChartMostHeight, area.height() * kChartShareOfPage);
     const QRectF chart(0, header.Height + kReportChartGap, area.width(), chartHeight);
     const qreal tableTop = chart.bottom() + kReportTableGap;
     const qreal footerTop = area.height() - kReportFooterHeight;
-    const PlanReport report =
-        MakePlanReport(plan.Terms, plan.Comparison, plan.Formats,
+    const ReportPagination pages =
+        PaginateReport(static_cast<int>(report.Years.size()), static_cast<int>(report.Rows.size()),
                        ReportRoom{tableTop, kReportSectionTitleHeight, kReportHeadingHeight, kReportRowHeight,
                                   kReportTableGap, footerTop});
-
     std::vector<QString> rowHeadings;
     for (const std::string& heading : PlanColumnHeadings()) rowHeadings.push_back(CoreText(heading));
     std::vector<QString> yearHeadings;
     for (const std::string& heading : PlanYearColumnHeadings()) yearHeadings.push_back(CoreText(heading));
     return PaintPaginatedTables(
-        canvas, report.Pages,
+        canvas, pages,
         TableOf(report.Years, std::move(yearHeadings), kYearShares, static_cast<std::size_t>(PlanYearColumn::Year)),
         TableOf(report.Rows, std::move(rowHeadings), kRowShares, static_cast<std::size_t>(PlanColumn::PaymentDate)),
         area, tableTop, footerTop,

@@ -106,8 +106,7 @@ std::string PlanFileName(const PlanTerms& terms, std::string_view extension) {
     return name;
 }
 
-PlanReport MakePlanReport(const PlanTerms& terms, const PlanComparison& comparison, const LocaleFormats& formats,
-                          const ReportRoom& room) {
+PlanReport MakePlanReport(const PlanTerms& terms, const PlanComparison& comparison, const LocaleFormats& formats) {
     PlanReport report;
     report.Entry = PlanEntryValues(terms, formats);
     report.Summary = PlanSummaryValueTexts(comparison.Plan.Summary, formats);
@@ -118,7 +117,6 @@ PlanReport MakePlanReport(const PlanTerms& terms, const PlanComparison& comparis
         report.Years.push_back(PlanYearValueTexts(year, formats));
     report.Rows.reserve(comparison.Plan.Rows.size());
     for (const PlanRow& row : comparison.Plan.Rows) report.Rows.push_back(PlanRowTexts(row, formats));
-    report.Pages = PaginateReport(static_cast<int>(report.Years.size()), static_cast<int>(report.Rows.size()), room);
     return report;
 }
 

@@ -81,8 +81,10 @@ struct ShownPlan {
 };
 
 // The printed report: the entry, the summary with and (when there are
-// extras) without them, the chart, the yearly totals' and the rows' texts,
-// and how both tables fall onto pages.
+// extras) without them, the chart, the yearly totals' and the rows' texts.
+// How the tables fall onto pages depends on the entry's height on the
+// first page, which only the painter measures: it paginates with
+// PaginateReport.
 struct PlanReport {
     std::vector<PlanEntryValue> Entry;
     PlanSummaryTexts Summary;
@@ -90,9 +92,7 @@ struct PlanReport {
     PlanChart Chart;
     std::vector<PlanYearTexts> Years;
     std::vector<PlanCellTexts> Rows;
-    ReportPagination Pages;
 };
-PlanReport MakePlanReport(const PlanTerms& terms, const PlanComparison& comparison, const LocaleFormats& formats,
-                          const ReportRoom& room);
+PlanReport MakePlanReport(const PlanTerms& terms, const PlanComparison& comparison, const LocaleFormats& formats);
 
 }  // namespace quillaro

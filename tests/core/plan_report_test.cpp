@@ -82,17 +82,10 @@ TEST(PlanComparisonTest, AOneOffPaymentIsComparedWithTheLoanWithoutIt) {
     EXPECT_EQ(chart.Summary[5], "Dec, 2027");
 }
 
-TEST(PlanReportTest, HoldsBothSummariesAndPaginatesYearsThenRows) {
+TEST(PlanReportTest, HoldsBothSummariesTheYearsAndTheRows) {
     const PlanTerms terms = Terms({{"5000", {2027, 3}}});
     const PlanComparison comparison = ComparePlan(terms);
-    ReportRoom room;
-    room.TableTop = 100;
-    room.SectionTitleHeight = 10;
-    room.HeadingHeight = 10;
-    room.RowHeight = 10;
-    room.TableGap = 10;
-    room.FooterTop = 200;
-    const PlanReport report = MakePlanReport(terms, comparison, DollarFormats(), room);
+    const PlanReport report = MakePlanReport(terms, comparison, DollarFormats());
 
     ASSERT_TRUE(report.SummaryWithoutExtras.has_value());
     const auto payments = static_cast<std::size_t>(PlanSummaryItem::Payments);
@@ -101,13 +94,10 @@ TEST(PlanReportTest, HoldsBothSummariesAndPaginatesYearsThenRows) {
     EXPECT_EQ(report.Rows.size(), comparison.Plan.Rows.size());
     ASSERT_EQ(report.Years.size(), 1u);
     EXPECT_EQ(report.Years[0][0], "2027");
-    // One year under its title and headings below the chart, then the rows:
-    // 100 + 10 + 10 + 10 + 10 gap leaves room for 4 rows under their headings.
-    ASSERT_EQ(report.Pages.YearlyPages.size(), 1u);
-    EXPECT_EQ(report.Pages.RowsFirstPage, 0);
-    ASSERT_FALSE(report.Pages.RowPages.empty());
-    EXPECT_EQ(report.Pages.RowPages[0].FirstRow, 0);
-    EXPECT_EQ(report.Pages.PageCount, static_cast<int>(report.Pages.RowPages.size()));
+    // The one-off payment is an entry line of its own, after the extra's choice.
+    ASSERT_FALSE(report.Entry.empty());
+    EXPECT_EQ(report.Entry.back().Item, PlanEntryItem::After);
+    EXPECT_EQ(report.Entry[report.Entry.size() - 2].Text, "$5,000.00 in Mar, 2027");
 }
 
 TEST(PlanFileNameTest, NamesTheAmountTermRateAndFirstPayment) {
