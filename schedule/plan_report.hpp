@@ -13,7 +13,6 @@
 #include "plan.hpp"
 #include "plan_texts.hpp"
 #include "report_figures.hpp"
-#include "report_model.hpp"
 
 namespace quillaro {
 
