@@ -140,6 +140,262 @@
         <extracomment>The package&apos;s rejection of a start year that is not a whole number from 1 to 9999.</extracomment>
         <translation>Startjahr ist ungültig.</translation>
     </message>
+    <message>
+        <source>Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the regular payment of a period, without the extra.</extracomment>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the interest of a period.</extracomment>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the principal of a period.</extracomment>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the extra paid beside the payment.</extracomment>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: what remains owed after the period.</extracomment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Last Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: the last payment&apos;s amount.</extracomment>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>Total Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: all extras paid.</extracomment>
+        <translation>Sondertilgungen gesamt</translation>
+    </message>
+    <message>
+        <source>Total Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: every payment and every extra.</extracomment>
+        <translation>Gezahlt gesamt</translation>
+    </message>
+    <message>
+        <source>First Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s label: the first payment&apos;s month.</extracomment>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>Interest Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: interest the extras save.</extracomment>
+        <translation>Ersparte Zinsen</translation>
+    </message>
+    <message>
+        <source>Payments Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: payments the extras save.</extracomment>
+        <translation>Ersparte Raten</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the loan&apos;s term.</extracomment>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the annual nominal rate in percent, with decimals.</extracomment>
+        <translation>Zinssatz p. a.</translation>
+    </message>
+    <message>
+        <source>Payment frequency</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: payments a year.</extracomment>
+        <translation>Zahlungsweise</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how often interest compounds.</extracomment>
+        <translation>Verzinsung</translation>
+    </message>
+    <message>
+        <source>Payment rounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how the payment is rounded to the cent.</extracomment>
+        <translation>Rundung der Rate</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: an extra paid with every payment.</extracomment>
+        <translation>Sondertilgung je Rate</translation>
+    </message>
+    <message>
+        <source>One-off payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: a single extra payment in one month.</extracomment>
+        <translation>Einmalzahlung</translation>
+    </message>
+    <message>
+        <source>After an extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: what an extra does, a shorter term or a lower payment.</extracomment>
+        <translation>Nach einer Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: payments and extras paid in the year.</extracomment>
+        <translation>Gezahlt</translation>
+    </message>
+    <message>
+        <source>Extra Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: extras paid in the year.</extracomment>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <extracomment>Payment frequency: four payments a year.</extracomment>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Semiannually</source>
+        <extracomment>Payment frequency: two payments a year.</extracomment>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>As payments</source>
+        <extracomment>Compounding: as often as the payments.</extracomment>
+        <translation>Wie die Raten</translation>
+    </message>
+    <message>
+        <source>Half up</source>
+        <extracomment>Payment rounding: to the nearest cent.</extracomment>
+        <translation>Kaufmännisch gerundet</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>Payment rounding: up to the next cent.</extracomment>
+        <translation>Aufgerundet</translation>
+    </message>
+    <message>
+        <source>Shorter term</source>
+        <extracomment>After an extra: the payment stays and the loan ends sooner.</extracomment>
+        <translation>Kürzere Laufzeit</translation>
+    </message>
+    <message>
+        <source>Lower payment</source>
+        <extracomment>After an extra: the end stays and the payment falls.</extracomment>
+        <translation>Niedrigere Rate</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>The term&apos;s value: %1 the number of months.</extracomment>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The extra&apos;s value: %1 the amount, %2 its first month, %3 its last month.</extracomment>
+        <translation>%1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A one-off payment&apos;s value: %1 the amount, %2 its month.</extracomment>
+        <translation>%1 im %2</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <extracomment>The heading over the lender&apos;s schedule&apos;s summary with its extras.</extracomment>
+        <translation>Mit Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Without extras</source>
+        <extracomment>The heading over the summary of the same loan without its extras.</extracomment>
+        <translation>Ohne Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Balance with extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment with the extras.</extracomment>
+        <translation>Restschuld mit Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Balance without extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment without the extras.</extracomment>
+        <translation>Restschuld ohne Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s schedule</source>
+        <extracomment>The title of the lender&apos;s schedule: a loan as the lender states it, paid in whole cents.</extracomment>
+        <translation>Tilgungsplan der Bank</translation>
+    </message>
+    <message>
+        <source>the amount must be whole cents above 0 and at most %1, not %2</source>
+        <extracomment>A rejected amount: %1 the largest amount, %2 the text typed, in quotes.</extracomment>
+        <translation>der Betrag muss in ganzen Cent über 0 und höchstens %1 liegen, nicht %2</translation>
+    </message>
+    <message>
+        <source>the term must be years or months such as 30, 30y, 360m or 5y6m, 1 to 1200 months, not %1</source>
+        <extracomment>A rejected term: %1 the text typed, in quotes. 30, 30y, 360m and 5y6m are written as the program reads them.</extracomment>
+        <translation>die Laufzeit muss in Jahren oder Monaten wie 30, 30y, 360m oder 5y6m angegeben sein, 1 bis 1200 Monate, nicht %1</translation>
+    </message>
+    <message>
+        <source>the rate must be a percent from 0 to 100 with at most four decimals, not %1</source>
+        <extracomment>A rejected rate: %1 the text typed, in quotes.</extracomment>
+        <translation>der Zinssatz muss ein Prozentsatz von 0 bis 100 mit höchstens vier Nachkommastellen sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>the payment frequency must be 12, 4, 2 or 1 payments a year</source>
+        <translation>die Zahlungsweise muss 12, 4, 2 oder 1 Rate im Jahr sein</translation>
+    </message>
+    <message>
+        <source>the compounding must be 12, 4, 2 or 1 times a year</source>
+        <translation>die Verzinsung muss 12-, 4-, 2- oder 1-mal im Jahr erfolgen</translation>
+    </message>
+    <message>
+        <source>a term of %1 months is not a whole number of periods of %2 months</source>
+        <extracomment>A term that does not fit the payments: %1 the term in months, %2 the months between payments.</extracomment>
+        <translation>eine Laufzeit von %1 Monaten ist keine ganze Zahl von Perioden zu %2 Monaten</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s month must lie in the years 1 to 9999</source>
+        <translation>der Monat der ersten Rate muss in den Jahren 1 bis 9999 liegen</translation>
+    </message>
+    <message>
+        <source>the last payment would fall in %1, after the year 9999; choose an earlier first payment</source>
+        <extracomment>%1 the month (YYYY-MM) of the last payment.</extracomment>
+        <translation>die letzte Rate fiele in %1, nach dem Jahr 9999; wählen Sie eine frühere erste Rate</translation>
+    </message>
+    <message>
+        <source>the extra payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected extra: %1 the text typed, in quotes.</extracomment>
+        <translation>die Sondertilgung muss in ganzen Cent über 0 liegen, nicht %1</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s months must lie in the years 1 to 9999</source>
+        <translation>die Monate der Sondertilgung müssen in den Jahren 1 bis 9999 liegen</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s last month, %1, comes before its first, %2</source>
+        <extracomment>%1 the extra&apos;s last month, %2 its first month (YYYY-MM).</extracomment>
+        <translation>der letzte Monat der Sondertilgung, %1, liegt vor ihrem ersten, %2</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected one-off payment: %1 the text typed, in quotes.</extracomment>
+        <translation>eine Einmalzahlung muss in ganzen Cent über 0 liegen, nicht %1</translation>
+    </message>
+    <message>
+        <source>no payment falls in %1, the month of a one-off payment</source>
+        <extracomment>%1 the month (YYYY-MM) of a one-off payment in which no payment falls.</extracomment>
+        <translation>in %1, dem Monat einer Einmalzahlung, fällt keine Rate</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed, in quotes. Keep YYYY-MM as it is: it is how a month is written.</extracomment>
+        <translation>der Monat der ersten Rate muss als YYYY-MM in den Jahren 1 bis 9999 geschrieben sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.</extracomment>
+        <translation>die Sondertilgung muss als AMOUNT, AMOUNT@YYYY-MM oder AMOUNT@YYYY-MM..YYYY-MM geschrieben sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be written AMOUNT@YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
+        <translation>eine Einmalzahlung muss als AMOUNT@YYYY-MM geschrieben sein, nicht %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -172,6 +428,10 @@
         <source>Yearly totals</source>
         <extracomment>The title of the report&apos;s table of what was paid in each calendar year.</extracomment>
         <translation>Jahressummen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -235,6 +495,91 @@
         <source>The payments from %1 would run past the year 9999; choose an earlier start.</source>
         <extracomment>A schedule whose last payment would fall after the year 9999; %1 is its first payment&apos;s month, written YYYY-MM.</extracomment>
         <translation>Die Raten ab %1 reichten über das Jahr 9999 hinaus; wählen Sie einen früheren Beginn.</translation>
+    </message>
+    <message>
+        <source>The loan and its extra payments</source>
+        <extracomment>The lender&apos;s plan: the legend of its entry.</extracomment>
+        <translation>Der Kredit und seine Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <extracomment>The lender&apos;s plan: the unit beside the term&apos;s months.</extracomment>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Extra from month</source>
+        <extracomment>The lender&apos;s plan: the month of the first extra payment; left empty, the first payment&apos;s.</extracomment>
+        <translation>Sondertilgung ab Monat</translation>
+    </message>
+    <message>
+        <source>Extra until month</source>
+        <extracomment>The lender&apos;s plan: the month of the last extra payment; left empty, the last payment&apos;s.</extracomment>
+        <translation>Sondertilgung bis Monat</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <extracomment>The lender&apos;s plan: the legend of the list of one-off payments.</extracomment>
+        <translation>Einmalzahlungen</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <extracomment>The lender&apos;s plan: the amount of one one-off payment.</extracomment>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <extracomment>The lender&apos;s plan: the month of one one-off payment.</extracomment>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Add a one-off payment</source>
+        <extracomment>The lender&apos;s plan: the button that adds a row to the one-off payments.</extracomment>
+        <translation>Einmalzahlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The lender&apos;s plan: the button that removes its row from the one-off payments.</extracomment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Calculate the plan</source>
+        <extracomment>The lender&apos;s plan: the button that calculates it.</extracomment>
+        <translation>Plan berechnen</translation>
+    </message>
+    <message>
+        <source>Balance with and without the extras</source>
+        <extracomment>The lender&apos;s plan: the chart&apos;s title for screen readers.</extracomment>
+        <translation>Restschuld mit und ohne Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>The balance of %1 from %2 is paid off in %3 payments, in %4.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, its text alternative: %1 is the amount, %2 the first payment&apos;s month, %3 the number of payments, %4 the last payment&apos;s month.</extracomment>
+        <translation>Der Kredit über %1 ab %2 ist nach %3 Raten getilgt, im %4.</translation>
+    </message>
+    <message>
+        <source>Without the extras it would take %1 payments, until %2.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, added to its text alternative when there are extras: %1 payments, the last in month %2, without them.</extracomment>
+        <translation>Ohne Sondertilgungen wären es %1 Raten, bis %2.</translation>
+    </message>
+    <message>
+        <source>Save the plan as CSV</source>
+        <extracomment>The lender&apos;s plan: the button that downloads it as a CSV file.</extracomment>
+        <translation>Plan als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Print the plan</source>
+        <extracomment>The lender&apos;s plan: the button that prints its report.</extracomment>
+        <translation>Plan drucken</translation>
+    </message>
+    <message>
+        <source>Payments of the plan</source>
+        <extracomment>The lender&apos;s plan: the name for screen readers of the table of its payments.</extracomment>
+        <translation>Raten des Plans</translation>
+    </message>
+    <message>
+        <source>The address gives %1=%2, which the plan cannot read.</source>
+        <extracomment>The page&apos;s address held a value of the lender&apos;s plan that it cannot read: %1 is the parameter&apos;s name, %2 what it held. Keep %1 as it is.</extracomment>
+        <translation>Die Adresse enthält %1=%2, was der Plan nicht lesen kann.</translation>
     </message>
 </context>
 <context>

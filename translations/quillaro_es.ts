@@ -140,6 +140,262 @@
         <extracomment>The package&apos;s rejection of a start year that is not a whole number from 1 to 9999.</extracomment>
         <translation>El año de inicio no es válido.</translation>
     </message>
+    <message>
+        <source>Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the regular payment of a period, without the extra.</extracomment>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the interest of a period.</extracomment>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the principal of a period.</extracomment>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the extra paid beside the payment.</extracomment>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: what remains owed after the period.</extracomment>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Last Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: the last payment&apos;s amount.</extracomment>
+        <translation>Cuota final</translation>
+    </message>
+    <message>
+        <source>Total Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: all extras paid.</extracomment>
+        <translation>Extras totales</translation>
+    </message>
+    <message>
+        <source>Total Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: every payment and every extra.</extracomment>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>First Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s label: the first payment&apos;s month.</extracomment>
+        <translation>Primer pago</translation>
+    </message>
+    <message>
+        <source>Interest Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: interest the extras save.</extracomment>
+        <translation>Intereses ahorrados</translation>
+    </message>
+    <message>
+        <source>Payments Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: payments the extras save.</extracomment>
+        <translation>Pagos ahorrados</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the loan&apos;s term.</extracomment>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the annual nominal rate in percent, with decimals.</extracomment>
+        <translation>Tasa anual</translation>
+    </message>
+    <message>
+        <source>Payment frequency</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: payments a year.</extracomment>
+        <translation>Frecuencia de pago</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how often interest compounds.</extracomment>
+        <translation>Capitalización</translation>
+    </message>
+    <message>
+        <source>Payment rounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how the payment is rounded to the cent.</extracomment>
+        <translation>Redondeo de la cuota</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: an extra paid with every payment.</extracomment>
+        <translation>Pago extra</translation>
+    </message>
+    <message>
+        <source>One-off payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: a single extra payment in one month.</extracomment>
+        <translation>Pago único</translation>
+    </message>
+    <message>
+        <source>After an extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: what an extra does, a shorter term or a lower payment.</extracomment>
+        <translation>Tras un pago extra</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: payments and extras paid in the year.</extracomment>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Extra Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: extras paid in the year.</extracomment>
+        <translation>Extras pagados</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <extracomment>Payment frequency: four payments a year.</extracomment>
+        <translation>Trimestral</translation>
+    </message>
+    <message>
+        <source>Semiannually</source>
+        <extracomment>Payment frequency: two payments a year.</extracomment>
+        <translation>Semestral</translation>
+    </message>
+    <message>
+        <source>As payments</source>
+        <extracomment>Compounding: as often as the payments.</extracomment>
+        <translation>Como los pagos</translation>
+    </message>
+    <message>
+        <source>Half up</source>
+        <extracomment>Payment rounding: to the nearest cent.</extracomment>
+        <translation>Al céntimo más cercano</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>Payment rounding: up to the next cent.</extracomment>
+        <translation>Hacia arriba</translation>
+    </message>
+    <message>
+        <source>Shorter term</source>
+        <extracomment>After an extra: the payment stays and the loan ends sooner.</extracomment>
+        <translation>Plazo más corto</translation>
+    </message>
+    <message>
+        <source>Lower payment</source>
+        <extracomment>After an extra: the end stays and the payment falls.</extracomment>
+        <translation>Cuota más baja</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>The term&apos;s value: %1 the number of months.</extracomment>
+        <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The extra&apos;s value: %1 the amount, %2 its first month, %3 its last month.</extracomment>
+        <translation>%1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A one-off payment&apos;s value: %1 the amount, %2 its month.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <extracomment>The heading over the lender&apos;s schedule&apos;s summary with its extras.</extracomment>
+        <translation>Con extras</translation>
+    </message>
+    <message>
+        <source>Without extras</source>
+        <extracomment>The heading over the summary of the same loan without its extras.</extracomment>
+        <translation>Sin extras</translation>
+    </message>
+    <message>
+        <source>Balance with extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment with the extras.</extracomment>
+        <translation>Saldo con extras</translation>
+    </message>
+    <message>
+        <source>Balance without extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment without the extras.</extracomment>
+        <translation>Saldo sin extras</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s schedule</source>
+        <extracomment>The title of the lender&apos;s schedule: a loan as the lender states it, paid in whole cents.</extracomment>
+        <translation>Cuadro del prestamista</translation>
+    </message>
+    <message>
+        <source>the amount must be whole cents above 0 and at most %1, not %2</source>
+        <extracomment>A rejected amount: %1 the largest amount, %2 the text typed, in quotes.</extracomment>
+        <translation>el importe debe ser en céntimos enteros, mayor que 0 y como máximo %1, no %2</translation>
+    </message>
+    <message>
+        <source>the term must be years or months such as 30, 30y, 360m or 5y6m, 1 to 1200 months, not %1</source>
+        <extracomment>A rejected term: %1 the text typed, in quotes. 30, 30y, 360m and 5y6m are written as the program reads them.</extracomment>
+        <translation>el plazo debe darse en años o meses, como 30, 30y, 360m o 5y6m, de 1 a 1200 meses, no %1</translation>
+    </message>
+    <message>
+        <source>the rate must be a percent from 0 to 100 with at most four decimals, not %1</source>
+        <extracomment>A rejected rate: %1 the text typed, in quotes.</extracomment>
+        <translation>la tasa debe ser un porcentaje de 0 a 100 con cuatro decimales como máximo, no %1</translation>
+    </message>
+    <message>
+        <source>the payment frequency must be 12, 4, 2 or 1 payments a year</source>
+        <translation>la frecuencia de pago debe ser de 12, 4, 2 o 1 pagos al año</translation>
+    </message>
+    <message>
+        <source>the compounding must be 12, 4, 2 or 1 times a year</source>
+        <translation>la capitalización debe ser 12, 4, 2 o 1 veces al año</translation>
+    </message>
+    <message>
+        <source>a term of %1 months is not a whole number of periods of %2 months</source>
+        <extracomment>A term that does not fit the payments: %1 the term in months, %2 the months between payments.</extracomment>
+        <translation>un plazo de %1 meses no es un número entero de periodos de %2 meses</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s month must lie in the years 1 to 9999</source>
+        <translation>el mes del primer pago debe estar entre los años 1 y 9999</translation>
+    </message>
+    <message>
+        <source>the last payment would fall in %1, after the year 9999; choose an earlier first payment</source>
+        <extracomment>%1 the month (YYYY-MM) of the last payment.</extracomment>
+        <translation>el último pago caería en %1, después del año 9999; elija un primer pago anterior</translation>
+    </message>
+    <message>
+        <source>the extra payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected extra: %1 the text typed, in quotes.</extracomment>
+        <translation>el pago extra debe ser en céntimos enteros, mayor que 0, no %1</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s months must lie in the years 1 to 9999</source>
+        <translation>los meses del pago extra deben estar entre los años 1 y 9999</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s last month, %1, comes before its first, %2</source>
+        <extracomment>%1 the extra&apos;s last month, %2 its first month (YYYY-MM).</extracomment>
+        <translation>el último mes del pago extra, %1, es anterior al primero, %2</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected one-off payment: %1 the text typed, in quotes.</extracomment>
+        <translation>un pago único debe ser en céntimos enteros, mayor que 0, no %1</translation>
+    </message>
+    <message>
+        <source>no payment falls in %1, the month of a one-off payment</source>
+        <extracomment>%1 the month (YYYY-MM) of a one-off payment in which no payment falls.</extracomment>
+        <translation>ningún pago cae en %1, el mes de un pago único</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed, in quotes. Keep YYYY-MM as it is: it is how a month is written.</extracomment>
+        <translation>el mes del primer pago debe escribirse YYYY-MM, entre los años 1 y 9999, no %1</translation>
+    </message>
+    <message>
+        <source>the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.</extracomment>
+        <translation>el pago extra debe escribirse AMOUNT, AMOUNT@YYYY-MM o AMOUNT@YYYY-MM..YYYY-MM, no %1</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be written AMOUNT@YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
+        <translation>un pago único debe escribirse AMOUNT@YYYY-MM, no %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -172,6 +428,10 @@
         <source>Yearly totals</source>
         <extracomment>The title of the report&apos;s table of what was paid in each calendar year.</extracomment>
         <translation>Totales anuales</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -235,6 +495,91 @@
         <source>The payments from %1 would run past the year 9999; choose an earlier start.</source>
         <extracomment>A schedule whose last payment would fall after the year 9999; %1 is its first payment&apos;s month, written YYYY-MM.</extracomment>
         <translation>Los pagos desde %1 pasarían del año 9999; elija un inicio anterior.</translation>
+    </message>
+    <message>
+        <source>The loan and its extra payments</source>
+        <extracomment>The lender&apos;s plan: the legend of its entry.</extracomment>
+        <translation>El préstamo y sus pagos extra</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <extracomment>The lender&apos;s plan: the unit beside the term&apos;s months.</extracomment>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>Extra from month</source>
+        <extracomment>The lender&apos;s plan: the month of the first extra payment; left empty, the first payment&apos;s.</extracomment>
+        <translation>Extra desde el mes</translation>
+    </message>
+    <message>
+        <source>Extra until month</source>
+        <extracomment>The lender&apos;s plan: the month of the last extra payment; left empty, the last payment&apos;s.</extracomment>
+        <translation>Extra hasta el mes</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <extracomment>The lender&apos;s plan: the legend of the list of one-off payments.</extracomment>
+        <translation>Pagos únicos</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <extracomment>The lender&apos;s plan: the amount of one one-off payment.</extracomment>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <extracomment>The lender&apos;s plan: the month of one one-off payment.</extracomment>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Add a one-off payment</source>
+        <extracomment>The lender&apos;s plan: the button that adds a row to the one-off payments.</extracomment>
+        <translation>Añadir un pago único</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The lender&apos;s plan: the button that removes its row from the one-off payments.</extracomment>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Calculate the plan</source>
+        <extracomment>The lender&apos;s plan: the button that calculates it.</extracomment>
+        <translation>Calcular el plan</translation>
+    </message>
+    <message>
+        <source>Balance with and without the extras</source>
+        <extracomment>The lender&apos;s plan: the chart&apos;s title for screen readers.</extracomment>
+        <translation>Saldo con y sin los extras</translation>
+    </message>
+    <message>
+        <source>The balance of %1 from %2 is paid off in %3 payments, in %4.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, its text alternative: %1 is the amount, %2 the first payment&apos;s month, %3 the number of payments, %4 the last payment&apos;s month.</extracomment>
+        <translation>El saldo de %1 desde %2 se liquida en %3 pagos, en %4.</translation>
+    </message>
+    <message>
+        <source>Without the extras it would take %1 payments, until %2.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, added to its text alternative when there are extras: %1 payments, the last in month %2, without them.</extracomment>
+        <translation>Sin los extras serían %1 pagos, hasta %2.</translation>
+    </message>
+    <message>
+        <source>Save the plan as CSV</source>
+        <extracomment>The lender&apos;s plan: the button that downloads it as a CSV file.</extracomment>
+        <translation>Guardar el plan como CSV</translation>
+    </message>
+    <message>
+        <source>Print the plan</source>
+        <extracomment>The lender&apos;s plan: the button that prints its report.</extracomment>
+        <translation>Imprimir el plan</translation>
+    </message>
+    <message>
+        <source>Payments of the plan</source>
+        <extracomment>The lender&apos;s plan: the name for screen readers of the table of its payments.</extracomment>
+        <translation>Pagos del plan</translation>
+    </message>
+    <message>
+        <source>The address gives %1=%2, which the plan cannot read.</source>
+        <extracomment>The page&apos;s address held a value of the lender&apos;s plan that it cannot read: %1 is the parameter&apos;s name, %2 what it held. Keep %1 as it is.</extracomment>
+        <translation>La dirección indica %1=%2, que el plan no puede leer.</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,262 @@
         <extracomment>The package&apos;s rejection of a start year that is not a whole number from 1 to 9999.</extracomment>
         <translation>L’année de début n’est pas valide.</translation>
     </message>
+    <message>
+        <source>Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the regular payment of a period, without the extra.</extracomment>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the interest of a period.</extracomment>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the principal of a period.</extracomment>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: the extra paid beside the payment.</extracomment>
+        <translation>Supplément</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <extracomment>The lender&apos;s schedule&apos;s table heading: what remains owed after the period.</extracomment>
+        <translation>Capital restant</translation>
+    </message>
+    <message>
+        <source>Last Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: the last payment&apos;s amount.</extracomment>
+        <translation>Dernière échéance</translation>
+    </message>
+    <message>
+        <source>Total Extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: all extras paid.</extracomment>
+        <translation>Total des suppléments</translation>
+    </message>
+    <message>
+        <source>Total Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: every payment and every extra.</extracomment>
+        <translation>Total payé</translation>
+    </message>
+    <message>
+        <source>First Payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s label: the first payment&apos;s month.</extracomment>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>Interest Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: interest the extras save.</extracomment>
+        <translation>Intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Payments Saved</source>
+        <extracomment>The lender&apos;s schedule&apos;s summary label: payments the extras save.</extracomment>
+        <translation>Échéances économisées</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the loan&apos;s term.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: the annual nominal rate in percent, with decimals.</extracomment>
+        <translation>Taux nominal annuel</translation>
+    </message>
+    <message>
+        <source>Payment frequency</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: payments a year.</extracomment>
+        <translation>Périodicité</translation>
+    </message>
+    <message>
+        <source>Compounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how often interest compounds.</extracomment>
+        <translation>Capitalisation</translation>
+    </message>
+    <message>
+        <source>Payment rounding</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: how the payment is rounded to the cent.</extracomment>
+        <translation>Arrondi de l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Extra payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: an extra paid with every payment.</extracomment>
+        <translation>Versement supplémentaire</translation>
+    </message>
+    <message>
+        <source>One-off payment</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: a single extra payment in one month.</extracomment>
+        <translation>Versement ponctuel</translation>
+    </message>
+    <message>
+        <source>After an extra</source>
+        <extracomment>The lender&apos;s schedule&apos;s entry label: what an extra does, a shorter term or a lower payment.</extracomment>
+        <translation>Après un supplément</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: payments and extras paid in the year.</extracomment>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Extra Paid</source>
+        <extracomment>The lender&apos;s schedule&apos;s yearly heading: extras paid in the year.</extracomment>
+        <translation>Suppléments payés</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <extracomment>Payment frequency: four payments a year.</extracomment>
+        <translation>Trimestrielle</translation>
+    </message>
+    <message>
+        <source>Semiannually</source>
+        <extracomment>Payment frequency: two payments a year.</extracomment>
+        <translation>Semestrielle</translation>
+    </message>
+    <message>
+        <source>As payments</source>
+        <extracomment>Compounding: as often as the payments.</extracomment>
+        <translation>Comme les échéances</translation>
+    </message>
+    <message>
+        <source>Half up</source>
+        <extracomment>Payment rounding: to the nearest cent.</extracomment>
+        <translation>Au centime le plus proche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>Payment rounding: up to the next cent.</extracomment>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Shorter term</source>
+        <extracomment>After an extra: the payment stays and the loan ends sooner.</extracomment>
+        <translation>Durée plus courte</translation>
+    </message>
+    <message>
+        <source>Lower payment</source>
+        <extracomment>After an extra: the end stays and the payment falls.</extracomment>
+        <translation>Échéance plus basse</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <extracomment>The term&apos;s value: %1 the number of months.</extracomment>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>The extra&apos;s value: %1 the amount, %2 its first month, %3 its last month.</extracomment>
+        <translation>%1 de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A one-off payment&apos;s value: %1 the amount, %2 its month.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>With extras</source>
+        <extracomment>The heading over the lender&apos;s schedule&apos;s summary with its extras.</extracomment>
+        <translation>Avec suppléments</translation>
+    </message>
+    <message>
+        <source>Without extras</source>
+        <extracomment>The heading over the summary of the same loan without its extras.</extracomment>
+        <translation>Sans suppléments</translation>
+    </message>
+    <message>
+        <source>Balance with extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment with the extras.</extracomment>
+        <translation>Capital restant avec suppléments</translation>
+    </message>
+    <message>
+        <source>Balance without extras</source>
+        <extracomment>The chart&apos;s legend: the balance after each payment without the extras.</extracomment>
+        <translation>Capital restant sans suppléments</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s schedule</source>
+        <extracomment>The title of the lender&apos;s schedule: a loan as the lender states it, paid in whole cents.</extracomment>
+        <translation>Tableau du prêteur</translation>
+    </message>
+    <message>
+        <source>the amount must be whole cents above 0 and at most %1, not %2</source>
+        <extracomment>A rejected amount: %1 the largest amount, %2 the text typed, in quotes.</extracomment>
+        <translation>le montant doit être en centimes entiers, supérieur à 0 et au plus %1, et non %2</translation>
+    </message>
+    <message>
+        <source>the term must be years or months such as 30, 30y, 360m or 5y6m, 1 to 1200 months, not %1</source>
+        <extracomment>A rejected term: %1 the text typed, in quotes. 30, 30y, 360m and 5y6m are written as the program reads them.</extracomment>
+        <translation>la durée doit être en années ou en mois, comme 30, 30y, 360m ou 5y6m, de 1 à 1200 mois, et non %1</translation>
+    </message>
+    <message>
+        <source>the rate must be a percent from 0 to 100 with at most four decimals, not %1</source>
+        <extracomment>A rejected rate: %1 the text typed, in quotes.</extracomment>
+        <translation>le taux doit être un pourcentage de 0 à 100 avec au plus quatre décimales, et non %1</translation>
+    </message>
+    <message>
+        <source>the payment frequency must be 12, 4, 2 or 1 payments a year</source>
+        <translation>la périodicité doit être de 12, 4, 2 ou 1 échéance par an</translation>
+    </message>
+    <message>
+        <source>the compounding must be 12, 4, 2 or 1 times a year</source>
+        <translation>la capitalisation doit avoir lieu 12, 4, 2 ou 1 fois par an</translation>
+    </message>
+    <message>
+        <source>a term of %1 months is not a whole number of periods of %2 months</source>
+        <extracomment>A term that does not fit the payments: %1 the term in months, %2 the months between payments.</extracomment>
+        <translation>une durée de %1 mois n&apos;est pas un nombre entier de périodes de %2 mois</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s month must lie in the years 1 to 9999</source>
+        <translation>le mois de la première échéance doit se situer entre les années 1 et 9999</translation>
+    </message>
+    <message>
+        <source>the last payment would fall in %1, after the year 9999; choose an earlier first payment</source>
+        <extracomment>%1 the month (YYYY-MM) of the last payment.</extracomment>
+        <translation>la dernière échéance tomberait en %1, après l&apos;année 9999 ; choisissez une première échéance plus tôt</translation>
+    </message>
+    <message>
+        <source>the extra payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected extra: %1 the text typed, in quotes.</extracomment>
+        <translation>le versement supplémentaire doit être en centimes entiers, supérieur à 0, et non %1</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s months must lie in the years 1 to 9999</source>
+        <translation>les mois du versement supplémentaire doivent se situer entre les années 1 et 9999</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s last month, %1, comes before its first, %2</source>
+        <extracomment>%1 the extra&apos;s last month, %2 its first month (YYYY-MM).</extracomment>
+        <translation>le dernier mois du versement supplémentaire, %1, précède le premier, %2</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be whole cents above 0, not %1</source>
+        <extracomment>A rejected one-off payment: %1 the text typed, in quotes.</extracomment>
+        <translation>un versement ponctuel doit être en centimes entiers, supérieur à 0, et non %1</translation>
+    </message>
+    <message>
+        <source>no payment falls in %1, the month of a one-off payment</source>
+        <extracomment>%1 the month (YYYY-MM) of a one-off payment in which no payment falls.</extracomment>
+        <translation>aucune échéance ne tombe en %1, le mois d&apos;un versement ponctuel</translation>
+    </message>
+    <message>
+        <source>the first payment&apos;s month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed, in quotes. Keep YYYY-MM as it is: it is how a month is written.</extracomment>
+        <translation>le mois de la première échéance doit s&apos;écrire YYYY-MM, entre les années 1 et 9999, et non %1</translation>
+    </message>
+    <message>
+        <source>the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.</extracomment>
+        <translation>le versement supplémentaire doit s&apos;écrire AMOUNT, AMOUNT@YYYY-MM ou AMOUNT@YYYY-MM..YYYY-MM, et non %1</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be written AMOUNT@YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
+        <translation>un versement ponctuel doit s&apos;écrire AMOUNT@YYYY-MM, et non %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -172,6 +428,10 @@
         <source>Yearly totals</source>
         <extracomment>The title of the report&apos;s table of what was paid in each calendar year.</extracomment>
         <translation>Totaux annuels</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -235,6 +495,91 @@
         <source>The payments from %1 would run past the year 9999; choose an earlier start.</source>
         <extracomment>A schedule whose last payment would fall after the year 9999; %1 is its first payment&apos;s month, written YYYY-MM.</extracomment>
         <translation>Les paiements à partir de %1 dépasseraient l’année 9999 ; choisissez un début plus tôt.</translation>
+    </message>
+    <message>
+        <source>The loan and its extra payments</source>
+        <extracomment>The lender&apos;s plan: the legend of its entry.</extracomment>
+        <translation>Le prêt et ses versements supplémentaires</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <extracomment>The lender&apos;s plan: the unit beside the term&apos;s months.</extracomment>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>Extra from month</source>
+        <extracomment>The lender&apos;s plan: the month of the first extra payment; left empty, the first payment&apos;s.</extracomment>
+        <translation>Supplément à partir du mois</translation>
+    </message>
+    <message>
+        <source>Extra until month</source>
+        <extracomment>The lender&apos;s plan: the month of the last extra payment; left empty, the last payment&apos;s.</extracomment>
+        <translation>Supplément jusqu&apos;au mois</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <extracomment>The lender&apos;s plan: the legend of the list of one-off payments.</extracomment>
+        <translation>Versements ponctuels</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <extracomment>The lender&apos;s plan: the amount of one one-off payment.</extracomment>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <extracomment>The lender&apos;s plan: the month of one one-off payment.</extracomment>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Add a one-off payment</source>
+        <extracomment>The lender&apos;s plan: the button that adds a row to the one-off payments.</extracomment>
+        <translation>Ajouter un versement ponctuel</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The lender&apos;s plan: the button that removes its row from the one-off payments.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Calculate the plan</source>
+        <extracomment>The lender&apos;s plan: the button that calculates it.</extracomment>
+        <translation>Calculer le plan</translation>
+    </message>
+    <message>
+        <source>Balance with and without the extras</source>
+        <extracomment>The lender&apos;s plan: the chart&apos;s title for screen readers.</extracomment>
+        <translation>Capital restant avec et sans les suppléments</translation>
+    </message>
+    <message>
+        <source>The balance of %1 from %2 is paid off in %3 payments, in %4.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, its text alternative: %1 is the amount, %2 the first payment&apos;s month, %3 the number of payments, %4 the last payment&apos;s month.</extracomment>
+        <translation>Le capital de %1 à partir de %2 est remboursé en %3 échéances, en %4.</translation>
+    </message>
+    <message>
+        <source>Without the extras it would take %1 payments, until %2.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, added to its text alternative when there are extras: %1 payments, the last in month %2, without them.</extracomment>
+        <translation>Sans les suppléments, il faudrait %1 échéances, jusqu&apos;en %2.</translation>
+    </message>
+    <message>
+        <source>Save the plan as CSV</source>
+        <extracomment>The lender&apos;s plan: the button that downloads it as a CSV file.</extracomment>
+        <translation>Enregistrer le plan en CSV</translation>
+    </message>
+    <message>
+        <source>Print the plan</source>
+        <extracomment>The lender&apos;s plan: the button that prints its report.</extracomment>
+        <translation>Imprimer le plan</translation>
+    </message>
+    <message>
+        <source>Payments of the plan</source>
+        <extracomment>The lender&apos;s plan: the name for screen readers of the table of its payments.</extracomment>
+        <translation>Échéances du plan</translation>
+    </message>
+    <message>
+        <source>The address gives %1=%2, which the plan cannot read.</source>
+        <extracomment>The page&apos;s address held a value of the lender&apos;s plan that it cannot read: %1 is the parameter&apos;s name, %2 what it held. Keep %1 as it is.</extracomment>
+        <translation>L&apos;adresse indique %1=%2, que le plan ne sait pas lire.</translation>
     </message>
 </context>
 <context>
