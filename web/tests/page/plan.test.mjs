@@ -301,7 +301,8 @@ describe('Save CSV', () => {
   for (const [region, locale, rate] of regions)
     test(`${region}: the bytes of quillaro-schedule --plan --csv`, async () => {
       const query = kAddress.replace('rate=6.875', `rate=${encodeURIComponent(rate)}`);
-      const page = await openPage(`${query}&region=${region}`);
+      // After an extra, a lower payment: recast=1 is --recast.
+      const page = await openPage(`${query}&recast=1&region=${region}`);
       const [download] = await Promise.all([
         page.waitForEvent('download'),
         plan(page).getByRole('button', { name: 'Save the plan as CSV' }).click(),
@@ -309,7 +310,7 @@ describe('Save CSV', () => {
       assert.equal(download.suggestedFilename(), 'quillaro-plan-200000-360m-6.875pct-2026-12.csv');
       const bytes = await readFile(await download.path());
       await page.close();
-      const argumentsList = kArguments.map((word) => (word === '6.875' ? rate : word));
+      const argumentsList = ['--recast', ...kArguments.map((word) => (word === '6.875' ? rate : word))];
       const { stdout } = await run(nativeSchedule, ['--plan', '--csv', ...argumentsList], {
         env: { LC_ALL: `${locale}.UTF-8` },
         encoding: 'buffer',
