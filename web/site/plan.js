@@ -5,8 +5,7 @@
 // and nothing from the address becomes markup.
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
 
-// The address's parameters of a plan, the command line's names, and the
-// plan's members that the core refuses, by the field that takes the focus.
+// The field that takes the focus when the plan refuses a member.
 const kFieldOfMember = {
   amount: 'amount',
   term: 'years',
@@ -196,7 +195,7 @@ export function createPlan(page) {
     showMessage(text);
     field.setAttribute('aria-invalid', 'true');
     field.focus();
-    if (typeof field.select === 'function' && field.type !== 'month' && field.tagName === 'INPUT') field.select();
+    if (field.tagName === 'INPUT' && field.type !== 'month') field.select();
   }
 
   function cell(tag, text) {
@@ -426,8 +425,10 @@ export function createPlan(page) {
     return null;
   }
 
-  function readMonthParameter(parameters, name, text = parameters.get(name)) {
-    if (text === null || text === '') return '';
+  // A month of the address as the month fields take it: '' for none, null
+  // for one the core cannot read.
+  function readMonthText(text) {
+    if (text === '') return '';
     const month = quillaro.readMonth(text);
     return month === null ? null : quillaro.monthText(month.year, month.month);
   }
@@ -457,20 +458,20 @@ export function createPlan(page) {
       values.after = parameters.get('recast') === '1' ? 'recast' : 'reduce-term';
     }
     if (parameters.has('start')) {
-      values.start = readMonthParameter(parameters, 'start');
+      values.start = readMonthText(parameters.get('start'));
       if (values.start === null) return unreadable('start', parameters.get('start'));
     }
     if (parameters.has('extra')) {
       const [, amount, from = '', to = ''] = kExtraForm.exec(parameters.get('extra'));
       values.extra = amount;
-      values.extraFrom = readMonthParameter(parameters, 'extra', from);
-      values.extraTo = readMonthParameter(parameters, 'extra', to);
+      values.extraFrom = readMonthText(from);
+      values.extraTo = readMonthText(to);
       if (values.extraFrom === null || values.extraTo === null) return unreadable('extra', parameters.get('extra'));
     }
     values.lumps = [];
     for (const lump of parameters.getAll('lump')) {
       const parts = kLumpForm.exec(lump);
-      const month = parts === null ? null : readMonthParameter(parameters, 'lump', parts[2]);
+      const month = parts === null ? null : readMonthText(parts[2]);
       if (month === null || month === '') return unreadable('lump', lump);
       values.lumps.push({ amount: parts[1], month });
     }
