@@ -50,8 +50,8 @@ enum class Operation : std::int32_t {
     ReportFigures = 3,
     MoneyText = 4,
     Labels = 5,
-    ReadMonth = 6,  // the "YYYY-MM" in the month text: its year and month, or Rejected
-    MonthText = 7,  // the year in the value's double, the month in the start month's word: "YYYY-MM"
+    ReadMonth = 6,      // the "YYYY-MM" in the month text: its year and month, or Rejected
+    MonthText = 7,      // the year in the value's double, the month in the start month's word: "YYYY-MM"
     ScheduleTexts = 8,  // Calculate's texts, which it leaves out: made only when a caller reads them
     Plan = 9,           // a lender's plan: its JSON document, or the member it refused
     PlanReport = 10,    // the plan's texts, beside those of the same loan without its extras, and its chart
@@ -365,13 +365,15 @@ void AddLabels(Result& result) {
         result.Add(PlanSummaryItemLabel(static_cast<PlanSummaryItem>(item)));
     for (int item = 0; item < kPlanSummaryItemCount; ++item)
         result.Add(PlanSummaryItemKey(static_cast<PlanSummaryItem>(item)));
-    for (int item = 0; item < kPlanEntryItemCount; ++item) result.Add(PlanEntryItemLabel(static_cast<PlanEntryItem>(item)));
+    for (int item = 0; item < kPlanEntryItemCount; ++item)
+        result.Add(PlanEntryItemLabel(static_cast<PlanEntryItem>(item)));
     for (const int perYear : kPlanFrequencies) result.Add(PlanFrequencyName(perYear));
     result.Add(PaymentRoundingName(PaymentRounding::HalfUp));
     result.Add(PaymentRoundingName(PaymentRounding::Up));
     result.Add(AfterExtraName(AfterExtra::ReduceTerm));
     result.Add(AfterExtraName(AfterExtra::Recast));
-    for (int line = 0; line < kPlanChartLineCount; ++line) result.Add(PlanChartLineLabel(static_cast<PlanChartLine>(line)));
+    for (int line = 0; line < kPlanChartLineCount; ++line)
+        result.Add(PlanChartLineLabel(static_cast<PlanChartLine>(line)));
     result.Add(PlanReportTitle());
     result.Add(PlanComparisonHeading(true));
     result.Add(PlanComparisonHeading(false));
