@@ -35,6 +35,7 @@ enum class PlanSummaryItem {
 inline constexpr int kPlanSummaryItemCount = 10;
 
 enum class PlanEntryItem { Amount = 0, Term, Rate, Frequency, Compounding, FirstPayment, Rounding, Extra, Lump, After };
+inline constexpr int kPlanEntryItemCount = 10;
 
 enum class PlanYearColumn { Year = 0, Payments, Paid, Interest, Principal, Extra, Balance };
 inline constexpr int kPlanYearColumnCount = 7;

@@ -148,4 +148,13 @@ const kCoreTexts = [
   QT_TRANSLATE_NOOP('CoreTexts', 'a one-off payment must be whole cents above 0, not %1'),
   //: %1 the month (YYYY-MM) of a one-off payment in which no payment falls.
   QT_TRANSLATE_NOOP('CoreTexts', 'no payment falls in %1, the month of a one-off payment'),
+  // The page's package reads the plan's months, extra and one-off payments
+  // with the command line's parsers (web/wasm/module.cpp), and refuses what
+  // they cannot read with these.
+  //: %1 the text typed, in quotes. Keep YYYY-MM as it is: it is how a month is written.
+  QT_TRANSLATE_NOOP('CoreTexts', "the first payment's month must be written YYYY-MM, in the years 1 to 9999, not %1"),
+  //: %1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.
+  QT_TRANSLATE_NOOP('CoreTexts', 'the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1'),
+  //: %1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.
+  QT_TRANSLATE_NOOP('CoreTexts', 'a one-off payment must be written AMOUNT@YYYY-MM, not %1'),
 ];

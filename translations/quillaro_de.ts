@@ -381,6 +381,21 @@
         <extracomment>%1 the month (YYYY-MM) of a one-off payment in which no payment falls.</extracomment>
         <translation>In %1, dem Monat einer Einmalzahlung, fällt keine Rate</translation>
     </message>
+    <message>
+        <source>the first payment&apos;s month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed, in quotes. Keep YYYY-MM as it is: it is how a month is written.</extracomment>
+        <translation>der Monat der ersten Rate muss als YYYY-MM in den Jahren 1 bis 9999 geschrieben sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.</extracomment>
+        <translation>die Sondertilgung muss als AMOUNT, AMOUNT@YYYY-MM oder AMOUNT@YYYY-MM..YYYY-MM geschrieben sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be written AMOUNT@YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
+        <translation>eine Einmalzahlung muss als AMOUNT@YYYY-MM geschrieben sein, nicht %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -480,6 +495,91 @@
         <source>The payments from %1 would run past the year 9999; choose an earlier start.</source>
         <extracomment>A schedule whose last payment would fall after the year 9999; %1 is its first payment&apos;s month, written YYYY-MM.</extracomment>
         <translation>Die Raten ab %1 reichten über das Jahr 9999 hinaus; wählen Sie einen früheren Beginn.</translation>
+    </message>
+    <message>
+        <source>The loan and its extra payments</source>
+        <extracomment>The lender&apos;s plan: the legend of its entry.</extracomment>
+        <translation>Der Kredit und seine Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <extracomment>The lender&apos;s plan: the unit beside the term&apos;s months.</extracomment>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Extra from month</source>
+        <extracomment>The lender&apos;s plan: the month of the first extra payment; left empty, the first payment&apos;s.</extracomment>
+        <translation>Sondertilgung ab Monat</translation>
+    </message>
+    <message>
+        <source>Extra until month</source>
+        <extracomment>The lender&apos;s plan: the month of the last extra payment; left empty, the last payment&apos;s.</extracomment>
+        <translation>Sondertilgung bis Monat</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <extracomment>The lender&apos;s plan: the legend of the list of one-off payments.</extracomment>
+        <translation>Einmalzahlungen</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <extracomment>The lender&apos;s plan: the amount of one one-off payment.</extracomment>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <extracomment>The lender&apos;s plan: the month of one one-off payment.</extracomment>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Add a one-off payment</source>
+        <extracomment>The lender&apos;s plan: the button that adds a row to the one-off payments.</extracomment>
+        <translation>Einmalzahlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The lender&apos;s plan: the button that removes its row from the one-off payments.</extracomment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Calculate the plan</source>
+        <extracomment>The lender&apos;s plan: the button that calculates it.</extracomment>
+        <translation>Plan berechnen</translation>
+    </message>
+    <message>
+        <source>Balance with and without the extras</source>
+        <extracomment>The lender&apos;s plan: the chart&apos;s title for screen readers.</extracomment>
+        <translation>Restschuld mit und ohne Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>The balance of %1 from %2 is paid off in %3 payments, in %4.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, its text alternative: %1 is the amount, %2 the first payment&apos;s month, %3 the number of payments, %4 the last payment&apos;s month.</extracomment>
+        <translation>Der Kredit über %1 ab %2 ist nach %3 Raten getilgt, im %4.</translation>
+    </message>
+    <message>
+        <source>Without the extras it would take %1 payments, until %2.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, added to its text alternative when there are extras: %1 payments, the last in month %2, without them.</extracomment>
+        <translation>Ohne Sondertilgungen wären es %1 Raten, bis %2.</translation>
+    </message>
+    <message>
+        <source>Save the plan as CSV</source>
+        <extracomment>The lender&apos;s plan: the button that downloads it as a CSV file.</extracomment>
+        <translation>Plan als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Print the plan</source>
+        <extracomment>The lender&apos;s plan: the button that prints its report.</extracomment>
+        <translation>Plan drucken</translation>
+    </message>
+    <message>
+        <source>Payments of the plan</source>
+        <extracomment>The lender&apos;s plan: the name for screen readers of the table of its payments.</extracomment>
+        <translation>Raten des Plans</translation>
+    </message>
+    <message>
+        <source>The address gives %1=%2, which the plan cannot read.</source>
+        <extracomment>The page&apos;s address held a value of the lender&apos;s plan that it cannot read: %1 is the parameter&apos;s name, %2 what it held. Keep %1 as it is.</extracomment>
+        <translation>Die Adresse enthält %1=%2, was der Plan nicht lesen kann.</translation>
     </message>
 </context>
 <context>

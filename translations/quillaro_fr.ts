@@ -381,6 +381,21 @@
         <extracomment>%1 the month (YYYY-MM) of a one-off payment in which no payment falls.</extracomment>
         <translation>Aucune échéance ne tombe en %1, le mois d&apos;un versement ponctuel</translation>
     </message>
+    <message>
+        <source>the first payment&apos;s month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed, in quotes. Keep YYYY-MM as it is: it is how a month is written.</extracomment>
+        <translation>le mois de la première échéance doit s&apos;écrire YYYY-MM, entre les années 1 et 9999, et non %1</translation>
+    </message>
+    <message>
+        <source>the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.</extracomment>
+        <translation>le versement supplémentaire doit s&apos;écrire AMOUNT, AMOUNT@YYYY-MM ou AMOUNT@YYYY-MM..YYYY-MM, et non %1</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be written AMOUNT@YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
+        <translation>un versement ponctuel doit s&apos;écrire AMOUNT@YYYY-MM, et non %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -480,6 +495,91 @@
         <source>The payments from %1 would run past the year 9999; choose an earlier start.</source>
         <extracomment>A schedule whose last payment would fall after the year 9999; %1 is its first payment&apos;s month, written YYYY-MM.</extracomment>
         <translation>Les paiements à partir de %1 dépasseraient l’année 9999 ; choisissez un début plus tôt.</translation>
+    </message>
+    <message>
+        <source>The loan and its extra payments</source>
+        <extracomment>The lender&apos;s plan: the legend of its entry.</extracomment>
+        <translation>Le prêt et ses versements supplémentaires</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <extracomment>The lender&apos;s plan: the unit beside the term&apos;s months.</extracomment>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>Extra from month</source>
+        <extracomment>The lender&apos;s plan: the month of the first extra payment; left empty, the first payment&apos;s.</extracomment>
+        <translation>Supplément à partir du mois</translation>
+    </message>
+    <message>
+        <source>Extra until month</source>
+        <extracomment>The lender&apos;s plan: the month of the last extra payment; left empty, the last payment&apos;s.</extracomment>
+        <translation>Supplément jusqu&apos;au mois</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <extracomment>The lender&apos;s plan: the legend of the list of one-off payments.</extracomment>
+        <translation>Versements ponctuels</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <extracomment>The lender&apos;s plan: the amount of one one-off payment.</extracomment>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <extracomment>The lender&apos;s plan: the month of one one-off payment.</extracomment>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Add a one-off payment</source>
+        <extracomment>The lender&apos;s plan: the button that adds a row to the one-off payments.</extracomment>
+        <translation>Ajouter un versement ponctuel</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The lender&apos;s plan: the button that removes its row from the one-off payments.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Calculate the plan</source>
+        <extracomment>The lender&apos;s plan: the button that calculates it.</extracomment>
+        <translation>Calculer le plan</translation>
+    </message>
+    <message>
+        <source>Balance with and without the extras</source>
+        <extracomment>The lender&apos;s plan: the chart&apos;s title for screen readers.</extracomment>
+        <translation>Capital restant avec et sans les suppléments</translation>
+    </message>
+    <message>
+        <source>The balance of %1 from %2 is paid off in %3 payments, in %4.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, its text alternative: %1 is the amount, %2 the first payment&apos;s month, %3 the number of payments, %4 the last payment&apos;s month.</extracomment>
+        <translation>Le capital de %1 à partir de %2 est remboursé en %3 échéances, en %4.</translation>
+    </message>
+    <message>
+        <source>Without the extras it would take %1 payments, until %2.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, added to its text alternative when there are extras: %1 payments, the last in month %2, without them.</extracomment>
+        <translation>Sans les suppléments, il faudrait %1 échéances, jusqu&apos;en %2.</translation>
+    </message>
+    <message>
+        <source>Save the plan as CSV</source>
+        <extracomment>The lender&apos;s plan: the button that downloads it as a CSV file.</extracomment>
+        <translation>Enregistrer le plan en CSV</translation>
+    </message>
+    <message>
+        <source>Print the plan</source>
+        <extracomment>The lender&apos;s plan: the button that prints its report.</extracomment>
+        <translation>Imprimer le plan</translation>
+    </message>
+    <message>
+        <source>Payments of the plan</source>
+        <extracomment>The lender&apos;s plan: the name for screen readers of the table of its payments.</extracomment>
+        <translation>Échéances du plan</translation>
+    </message>
+    <message>
+        <source>The address gives %1=%2, which the plan cannot read.</source>
+        <extracomment>The page&apos;s address held a value of the lender&apos;s plan that it cannot read: %1 is the parameter&apos;s name, %2 what it held. Keep %1 as it is.</extracomment>
+        <translation>L&apos;adresse indique %1=%2, que le plan ne sait pas lire.</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,21 @@
         <extracomment>%1 the month (YYYY-MM) of a one-off payment in which no payment falls.</extracomment>
         <translation>Er valt geen termijn in %1, de maand van een eenmalige betaling</translation>
     </message>
+    <message>
+        <source>the first payment&apos;s month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed, in quotes. Keep YYYY-MM as it is: it is how a month is written.</extracomment>
+        <translation>de maand van de eerste termijn moet als YYYY-MM geschreven zijn, in de jaren 1 tot 9999, niet %1</translation>
+    </message>
+    <message>
+        <source>the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.</extracomment>
+        <translation>de extra aflossing moet geschreven zijn als AMOUNT, AMOUNT@YYYY-MM of AMOUNT@YYYY-MM..YYYY-MM, niet %1</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be written AMOUNT@YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
+        <translation>een eenmalige aflossing moet geschreven zijn als AMOUNT@YYYY-MM, niet %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -480,6 +495,91 @@
         <source>The payments from %1 would run past the year 9999; choose an earlier start.</source>
         <extracomment>A schedule whose last payment would fall after the year 9999; %1 is its first payment&apos;s month, written YYYY-MM.</extracomment>
         <translation>De betalingen vanaf %1 zouden na het jaar 9999 doorlopen; kies een eerder begin.</translation>
+    </message>
+    <message>
+        <source>The loan and its extra payments</source>
+        <extracomment>The lender&apos;s plan: the legend of its entry.</extracomment>
+        <translation>De lening en haar extra aflossingen</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <extracomment>The lender&apos;s plan: the unit beside the term&apos;s months.</extracomment>
+        <translation>maanden</translation>
+    </message>
+    <message>
+        <source>Extra from month</source>
+        <extracomment>The lender&apos;s plan: the month of the first extra payment; left empty, the first payment&apos;s.</extracomment>
+        <translation>Extra vanaf maand</translation>
+    </message>
+    <message>
+        <source>Extra until month</source>
+        <extracomment>The lender&apos;s plan: the month of the last extra payment; left empty, the last payment&apos;s.</extracomment>
+        <translation>Extra tot en met maand</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <extracomment>The lender&apos;s plan: the legend of the list of one-off payments.</extracomment>
+        <translation>Eenmalige aflossingen</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <extracomment>The lender&apos;s plan: the amount of one one-off payment.</extracomment>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <extracomment>The lender&apos;s plan: the month of one one-off payment.</extracomment>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Add a one-off payment</source>
+        <extracomment>The lender&apos;s plan: the button that adds a row to the one-off payments.</extracomment>
+        <translation>Eenmalige aflossing toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The lender&apos;s plan: the button that removes its row from the one-off payments.</extracomment>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Calculate the plan</source>
+        <extracomment>The lender&apos;s plan: the button that calculates it.</extracomment>
+        <translation>Plan berekenen</translation>
+    </message>
+    <message>
+        <source>Balance with and without the extras</source>
+        <extracomment>The lender&apos;s plan: the chart&apos;s title for screen readers.</extracomment>
+        <translation>Saldo met en zonder de extra&apos;s</translation>
+    </message>
+    <message>
+        <source>The balance of %1 from %2 is paid off in %3 payments, in %4.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, its text alternative: %1 is the amount, %2 the first payment&apos;s month, %3 the number of payments, %4 the last payment&apos;s month.</extracomment>
+        <translation>Het saldo van %1 vanaf %2 is na %3 termijnen afgelost, in %4.</translation>
+    </message>
+    <message>
+        <source>Without the extras it would take %1 payments, until %2.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, added to its text alternative when there are extras: %1 payments, the last in month %2, without them.</extracomment>
+        <translation>Zonder de extra&apos;s zouden het %1 termijnen zijn, tot %2.</translation>
+    </message>
+    <message>
+        <source>Save the plan as CSV</source>
+        <extracomment>The lender&apos;s plan: the button that downloads it as a CSV file.</extracomment>
+        <translation>Plan als CSV opslaan</translation>
+    </message>
+    <message>
+        <source>Print the plan</source>
+        <extracomment>The lender&apos;s plan: the button that prints its report.</extracomment>
+        <translation>Plan afdrukken</translation>
+    </message>
+    <message>
+        <source>Payments of the plan</source>
+        <extracomment>The lender&apos;s plan: the name for screen readers of the table of its payments.</extracomment>
+        <translation>Termijnen van het plan</translation>
+    </message>
+    <message>
+        <source>The address gives %1=%2, which the plan cannot read.</source>
+        <extracomment>The page&apos;s address held a value of the lender&apos;s plan that it cannot read: %1 is the parameter&apos;s name, %2 what it held. Keep %1 as it is.</extracomment>
+        <translation>Het adres geeft %1=%2, wat het plan niet kan lezen.</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,21 @@
         <extracomment>%1 the month (YYYY-MM) of a one-off payment in which no payment falls.</extracomment>
         <translation>Nenhuma parcela cai em %1, o mês de um pagamento avulso</translation>
     </message>
+    <message>
+        <source>the first payment&apos;s month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed, in quotes. Keep YYYY-MM as it is: it is how a month is written.</extracomment>
+        <translation>o mês da primeira parcela deve ser escrito YYYY-MM, entre os anos 1 e 9999, não %1</translation>
+    </message>
+    <message>
+        <source>the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.</extracomment>
+        <translation>o pagamento extra deve ser escrito AMOUNT, AMOUNT@YYYY-MM ou AMOUNT@YYYY-MM..YYYY-MM, não %1</translation>
+    </message>
+    <message>
+        <source>a one-off payment must be written AMOUNT@YYYY-MM, not %1</source>
+        <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
+        <translation>um pagamento avulso deve ser escrito AMOUNT@YYYY-MM, não %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -480,6 +495,91 @@
         <source>The payments from %1 would run past the year 9999; choose an earlier start.</source>
         <extracomment>A schedule whose last payment would fall after the year 9999; %1 is its first payment&apos;s month, written YYYY-MM.</extracomment>
         <translation>Os pagamentos a partir de %1 passariam do ano 9999; escolha um início anterior.</translation>
+    </message>
+    <message>
+        <source>The loan and its extra payments</source>
+        <extracomment>The lender&apos;s plan: the legend of its entry.</extracomment>
+        <translation>O empréstimo e seus pagamentos extras</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <extracomment>The lender&apos;s plan: the unit beside the term&apos;s months.</extracomment>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>Extra from month</source>
+        <extracomment>The lender&apos;s plan: the month of the first extra payment; left empty, the first payment&apos;s.</extracomment>
+        <translation>Extra a partir do mês</translation>
+    </message>
+    <message>
+        <source>Extra until month</source>
+        <extracomment>The lender&apos;s plan: the month of the last extra payment; left empty, the last payment&apos;s.</extracomment>
+        <translation>Extra até o mês</translation>
+    </message>
+    <message>
+        <source>One-off payments</source>
+        <extracomment>The lender&apos;s plan: the legend of the list of one-off payments.</extracomment>
+        <translation>Pagamentos avulsos</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <extracomment>The lender&apos;s plan: the amount of one one-off payment.</extracomment>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <extracomment>The lender&apos;s plan: the month of one one-off payment.</extracomment>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Add a one-off payment</source>
+        <extracomment>The lender&apos;s plan: the button that adds a row to the one-off payments.</extracomment>
+        <translation>Adicionar pagamento avulso</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>The lender&apos;s plan: the button that removes its row from the one-off payments.</extracomment>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Calculate the plan</source>
+        <extracomment>The lender&apos;s plan: the button that calculates it.</extracomment>
+        <translation>Calcular o plano</translation>
+    </message>
+    <message>
+        <source>Balance with and without the extras</source>
+        <extracomment>The lender&apos;s plan: the chart&apos;s title for screen readers.</extracomment>
+        <translation>Saldo com e sem os extras</translation>
+    </message>
+    <message>
+        <source>The balance of %1 from %2 is paid off in %3 payments, in %4.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, its text alternative: %1 is the amount, %2 the first payment&apos;s month, %3 the number of payments, %4 the last payment&apos;s month.</extracomment>
+        <translation>O saldo de %1 a partir de %2 é quitado em %3 parcelas, em %4.</translation>
+    </message>
+    <message>
+        <source>Without the extras it would take %1 payments, until %2.</source>
+        <extracomment>The lender&apos;s plan&apos;s chart, added to its text alternative when there are extras: %1 payments, the last in month %2, without them.</extracomment>
+        <translation>Sem os extras seriam %1 parcelas, até %2.</translation>
+    </message>
+    <message>
+        <source>Save the plan as CSV</source>
+        <extracomment>The lender&apos;s plan: the button that downloads it as a CSV file.</extracomment>
+        <translation>Salvar o plano como CSV</translation>
+    </message>
+    <message>
+        <source>Print the plan</source>
+        <extracomment>The lender&apos;s plan: the button that prints its report.</extracomment>
+        <translation>Imprimir o plano</translation>
+    </message>
+    <message>
+        <source>Payments of the plan</source>
+        <extracomment>The lender&apos;s plan: the name for screen readers of the table of its payments.</extracomment>
+        <translation>Parcelas do plano</translation>
+    </message>
+    <message>
+        <source>The address gives %1=%2, which the plan cannot read.</source>
+        <extracomment>The page&apos;s address held a value of the lender&apos;s plan that it cannot read: %1 is the parameter&apos;s name, %2 what it held. Keep %1 as it is.</extracomment>
+        <translation>O endereço indica %1=%2, que o plano não consegue ler.</translation>
     </message>
 </context>
 <context>

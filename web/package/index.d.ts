@@ -132,6 +132,35 @@ export interface Labels {
   legendLabels: [string, string, string];
   /** "Monthly", "Annually". */
   periodicityNames: [string, string];
+  /** The plan's table: "Period", "Payment Date", "Payment", "Interest", "Principal", "Extra", "Balance". */
+  planColumnHeadings: string[];
+  /** The plan's yearly totals: "Year", "Payments", "Paid", "Interest Paid", "Principal Paid", "Extra Paid", "Balance at Year End". */
+  planYearlyHeadings: string[];
+  /** The plan's summary labels, "Payments" to "Payments Saved", in the order of planSummaryKeys. */
+  planSummaryLabels: string[];
+  /** "Loan amount", "Term", "Annual rate", "Payment frequency", "Compounding", "First Payment", "Payment rounding", "Extra payment", "One-off payment", "After an extra". */
+  planEntryLabels: string[];
+  /** "Monthly", "Quarterly", "Semiannually", "Annually": planChoices() gives them by word. */
+  planFrequencyNames: string[];
+  /** "Half up", "Up". */
+  planRoundingNames: string[];
+  /** "Shorter term", "Lower payment". */
+  planAfterNames: string[];
+  /** "Balance with extras", "Balance without extras". */
+  planChartLines: [string, string];
+  /** "Lender's schedule". */
+  planReportTitle: string;
+  /** "With extras", "Without extras": the headings over the two summaries. */
+  planComparisonHeadings: [string, string];
+  /** "As payments": the compounding that follows the payment frequency. */
+  planCompoundingAsPayments: string;
+}
+
+/** The plan's choices: each word its entry takes, with the English name shown for it. */
+export interface PlanChoices {
+  frequency: Record<PlanFrequency, string>;
+  rounding: Record<'half-up' | 'up', string>;
+  afterExtra: Record<'reduce-term' | 'recast', string>;
 }
 
 export interface ReportFigures {
@@ -287,6 +316,77 @@ export interface PlanRejected {
   message: string;
 }
 
+/** planReport() and planCsv() also give the reason to translate, and which one-off payment of the entry's list was refused. */
+export interface PlanReportRejected extends PlanRejected {
+  /** The reason's English pattern, "the rate must be ..., not %1". */
+  pattern: string;
+  /** The texts that fill its %1, %2 ...: what was given, quoted, or a month. */
+  arguments: string[];
+  /** The index in `lumps` of the one-off payment refused, when `field` is 'lump'. */
+  lump?: number;
+}
+
+export type PlanSummaryKey =
+  | 'payments'
+  | 'payment'
+  | 'lastPayment'
+  | 'totalInterest'
+  | 'totalExtra'
+  | 'totalPaid'
+  | 'firstPayment'
+  | 'payOff'
+  | 'interestSaved'
+  | 'paymentsSaved';
+
+/**
+ * An item of the plan's entry, for a front to compose in its language: the
+ * English pattern of its value (a name such as "Semiannually", or a form such
+ * as "%1 from %2 to %3") and the regional texts that fill its %1, %2 ...
+ */
+export interface PlanEntryPart {
+  item: 'amount' | 'term' | 'rate' | 'frequency' | 'compounding' | 'firstPayment' | 'rounding' | 'extra' | 'lump' | 'after';
+  /** The item's English label ("Extra payment"). */
+  label: string;
+  pattern: string;
+  arguments: string[];
+}
+
+/** What a page shows of a plan, every text in the regional formats given. */
+export interface PlanReport {
+  ok: true;
+  /** The entry's items: one per member, one per one-off payment; the extra's and what follows it only when there are extras. */
+  entry: PlanEntryPart[];
+  /** The summary's value texts by member ("payments": "316", "payment": "$1,301.00"). */
+  summary: Record<PlanSummaryKey, string>;
+  /** The same for the loan without its extras; null when there are none. */
+  summaryWithoutExtras: Record<PlanSummaryKey, string> | null;
+  /** The members to show with and without the extras: payment, lastPayment, payments, totalInterest, totalPaid, payOff. */
+  comparedItems: PlanSummaryKey[];
+  /** The English label of each summary member ("Last Payment"). */
+  summaryLabels: Record<PlanSummaryKey, string>;
+  chart: {
+    /** The amount, before the first payment. */
+    startBalance: number;
+    /** The balance after each payment, with the extras; whole cents as doubles, for drawing only. */
+    balance: Float64Array;
+    /** The same without the extras; null when there are none. */
+    balanceWithout: Float64Array | null;
+    balanceAxis: MoneyAxis;
+    /** Over the longer of the two. */
+    dateTicks: AxisTick[];
+    /** "Balance with extras", "Balance without extras". */
+    lineLabels: [string, string];
+    /** The text alternative's figures: the amount, the first payment's month, the payments and the pay-off month; then, with extras, the payments and the pay-off month without them. */
+    summary: string[];
+  };
+  yearlyHeadings: string[];
+  /** Each calendar year's cells under yearlyHeadings, as quillaro-schedule --plan --yearly --csv writes them. */
+  yearlyCells: string[][];
+  headings: string[];
+  /** Each payment's cells under headings, as quillaro-schedule --plan --csv writes them. */
+  rowCells: string[][];
+}
+
 export interface Quillaro {
   validate(entry: LoanEntry, formats: RegionalFormats): { ok: true; terms: LoanTerms } | Failure;
   calculate(entry: LoanEntry, formats: RegionalFormats): { ok: true; schedule: Schedule } | Failure;
@@ -294,10 +394,16 @@ export interface Quillaro {
   reportFigures(entry: LoanEntry, formats: RegionalFormats): ReportFigures | Failure;
   /** A lender's plan in whole cents, as quillaro-schedule --plan --json gives it under the same regional formats. */
   plan(entry: PlanEntry, formats: RegionalFormats): { ok: true; plan: Plan } | PlanRejected | Failed;
+  /** What a page shows of the plan: its entry, both summaries, the chart of both balances, the yearly totals and the rows. */
+  planReport(entry: PlanEntry, formats: RegionalFormats): PlanReport | PlanReportRejected | Failed;
+  /** The bytes of quillaro-schedule --plan --csv under the same regional formats, and the name offered for the file. */
+  planCsv(entry: PlanEntry, formats: RegionalFormats): { ok: true; text: string; fileName: string } | PlanReportRejected | Failed;
   /** The start years an entry offers around currentYear (20 before it to 10 after it), as the window offers them. */
   startYears(currentYear: number): number[];
   /** Every label the core gives, in English, for a front to translate or show as it is. */
   labels(): Labels;
+  /** The plan's choices by word, with their English names. */
+  planChoices(): PlanChoices;
   /** The money text of a double, as the schedule writes every amount. */
   formatMoney(value: number, formats: RegionalFormats): string;
   /** A month written "YYYY-MM" in the years 1 to 9999 ("2026-01", "1-1"), as quillaro-schedule --start reads it; null for any other text. */

@@ -632,6 +632,19 @@ class Quillaro {
         summaryLabels: take(counts.summaryLines),
         legendLabels: take(counts.legendItems),
         periodicityNames: take(counts.periodicities),
+        planColumnHeadings: take(counts.planColumns),
+        planYearlyHeadings: take(counts.planYearColumns),
+        planSummaryLabels: take(counts.planSummaryItems),
+        planSummaryKeys: take(counts.planSummaryItems),
+        planEntryLabels: take(counts.planEntryItems),
+        planFrequencyNames: take(Object.keys(layout.planFrequencies).length),
+        planRoundingNames: take(Object.keys(layout.planRoundings).length),
+        planAfterNames: take(Object.keys(layout.planAfters).length),
+        planChartLines: take(counts.planChartLines),
+        planReportTitle: take(1),
+        planComparisonHeadings: take(2),
+        planCompoundingAsPayments: take(1),
+        planComparedItems: take(counts.planComparedItems),
       };
     }
     return this.#labels;
@@ -719,15 +732,112 @@ class Quillaro {
    * the plan refused, as the command line names it.
    */
   plan(entry, formats) {
-    const request = planWords(entry, () => {
-      const now = new Date();
-      return this.monthText(now.getFullYear(), now.getMonth() + 1);
-    });
-    const answer = this.#core.run(layout.operations.plan, kNoEntry, formats, { planRequest: request });
+    const answer = this.#core.run(layout.operations.plan, kNoEntry, formats, { planRequest: this.#planRequest(entry) });
     if (answer.status === layout.statuses.rejected)
       return { ok: false, reason: 'rejected', field: answer.texts.at(1), message: answer.texts.at(0) };
     if (answer.status !== layout.statuses.done) return failure(answer);
     return { ok: true, plan: JSON.parse(answer.texts.at(0)) };
+  }
+
+  // The plan's request, its first payment this month where the entry names none.
+  #planRequest(entry) {
+    return planWords(entry, () => {
+      const now = new Date();
+      return this.monthText(now.getFullYear(), now.getMonth() + 1);
+    });
+  }
+
+  // A plan's refusal: the reason and the member, the reason's English
+  // pattern and arguments, and for a one-off payment which one of the list.
+  #planRefusal(answer) {
+    if (answer.status !== layout.statuses.rejected) return failure(answer);
+    const { texts, numbers } = answer;
+    const refusal = {
+      ok: false,
+      reason: 'rejected',
+      field: texts.at(1),
+      message: texts.at(0),
+      pattern: texts.at(2),
+      arguments: texts.slice(3, 3 + numbers[0]),
+    };
+    if (numbers.length > 1) refusal.lump = numbers[1];
+    return refusal;
+  }
+
+  /**
+   * What a page shows of a plan, every text in the regional formats: the
+   * entry's parts, the summary's texts and, where there are extras, those
+   * of the same loan without them; the chart of both balances; the yearly
+   * totals' and the rows' cells as quillaro-schedule --plan --csv writes them.
+   */
+  planReport(entry, formats) {
+    const answer = this.#core.run(layout.operations.planReport, kNoEntry, formats, { planRequest: this.#planRequest(entry) });
+    if (answer.status !== layout.statuses.done) return this.#planRefusal(answer);
+    const { numbers, texts } = answer;
+    const { counts } = layout;
+    const labels = this.#englishLabels();
+    const cursor = { number: 0, text: 0 };
+    const nextNumber = () => numbers[cursor.number++];
+    const nextText = () => texts.at(cursor.text++);
+    const takeTexts = (count) => texts.slice(cursor.text, (cursor.text += count));
+    const itemNames = ['amount', 'term', 'rate', 'frequency', 'compounding', 'firstPayment', 'rounding', 'extra', 'lump', 'after'];
+    const entryParts = [];
+    const itemCount = nextNumber();
+    for (let index = 0; index < itemCount; ++index) {
+      const item = nextNumber();
+      const argumentCount = nextNumber();
+      const pattern = nextText();
+      entryParts.push({ item: itemNames[item], label: labels.planEntryLabels[item], pattern, arguments: takeTexts(argumentCount) });
+    }
+    const summaryOf = (values) => Object.fromEntries(labels.planSummaryKeys.map((key, index) => [key, values[index]]));
+    const hasWithout = nextNumber() === 1;
+    const summary = summaryOf(takeTexts(counts.planSummaryItems));
+    const summaryWithoutExtras = hasWithout ? summaryOf(takeTexts(counts.planSummaryItems)) : null;
+    const startBalance = nextNumber();
+    const figures = () => {
+      const count = nextNumber();
+      const list = numbers.slice(cursor.number, cursor.number + count);
+      cursor.number += count;
+      return list;
+    };
+    const balance = figures();
+    const balanceWithout = figures();
+    const balanceAxis = axisFrom(numbers, texts, cursor);
+    const dateTicks = [];
+    const dateCount = nextNumber();
+    for (let tick = 0; tick < dateCount; ++tick) dateTicks.push({ position: nextNumber(), label: nextText() });
+    const chartSummary = takeTexts(nextNumber());
+    const rowsOf = (count, columns) => Array.from({ length: count }, () => takeTexts(columns));
+    const yearlyCells = rowsOf(nextNumber(), counts.planYearColumns);
+    const rowCells = rowsOf(nextNumber(), counts.planColumns);
+    return {
+      ok: true,
+      entry: entryParts,
+      summary,
+      summaryWithoutExtras,
+      comparedItems: [...labels.planComparedItems],
+      summaryLabels: Object.fromEntries(labels.planSummaryKeys.map((key, index) => [key, labels.planSummaryLabels[index]])),
+      chart: {
+        startBalance,
+        balance,
+        balanceWithout: hasWithout ? balanceWithout : null,
+        balanceAxis,
+        dateTicks,
+        lineLabels: [...labels.planChartLines],
+        summary: chartSummary,
+      },
+      yearlyHeadings: [...labels.planYearlyHeadings],
+      yearlyCells,
+      headings: [...labels.planColumnHeadings],
+      rowCells,
+    };
+  }
+
+  /** The plan as quillaro-schedule --plan --csv writes it, and the name offered for its file. */
+  planCsv(entry, formats) {
+    const answer = this.#core.run(layout.operations.planCsv, kNoEntry, formats, { planRequest: this.#planRequest(entry) });
+    if (answer.status !== layout.statuses.done) return this.#planRefusal(answer);
+    return { ok: true, text: answer.texts.at(0), fileName: answer.texts.at(1) };
   }
 
   // Formats for the requests whose answer has no regional text.
@@ -737,8 +847,23 @@ class Quillaro {
   }
 
   labels() {
+    // Labels only: the summary's member names are the plan's words, not texts to show.
+    const { planSummaryKeys, planComparedItems, ...labels } = this.#englishLabels();
+    const copied = Object.fromEntries(Object.entries(labels).map(([name, texts]) => [name, [...texts]]));
+    [copied.planReportTitle] = labels.planReportTitle;
+    [copied.planCompoundingAsPayments] = labels.planCompoundingAsPayments;
+    return copied;
+  }
+
+  /** The plan's choices, each word that its entry takes with its English name, in the order a list offers them. */
+  planChoices() {
     const labels = this.#englishLabels();
-    return Object.fromEntries(Object.entries(labels).map(([name, texts]) => [name, [...texts]]));
+    const byWord = (words, names) => Object.fromEntries(Object.keys(words).map((word, index) => [word, names[index]]));
+    return {
+      frequency: byWord(layout.planFrequencies, labels.planFrequencyNames),
+      rounding: byWord(layout.planRoundings, labels.planRoundingNames),
+      afterExtra: byWord(layout.planAfters, labels.planAfterNames),
+    };
   }
 
   /** The start years an entry offers around the given year, as the window offers them. */

@@ -4,6 +4,7 @@
 import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
 import { kCatalogues, kPublisherAddress } from './catalogues.js';
 import { kPageTexts } from './page_texts.js';
+import { createPlan } from './plan.js';
 
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
@@ -35,6 +36,7 @@ const printButton = document.getElementById('print');
 
 let quillaro = null;
 let shown = null; // the schedule on display, with the entry and formats it was made from
+let plan = null; // the lender's plan, once the core is there
 
 // The page's language: the browser's first that the catalogues have, by its
 // tag or by its language alone (pt-PT takes pt-BR); English otherwise.
@@ -140,6 +142,7 @@ function writeCoreLabels(labels) {
     });
   headings('schedule', labels.columnHeadings);
   headings('yearly', labels.yearlyHeadings);
+  setText('plan-link', coreText(labels.planReportTitle));
 }
 
 function programError() {
@@ -364,6 +367,7 @@ function calculate({ remember }) {
     }
     writeSchedule(answer.schedule, figures);
     shown = { schedule: answer.schedule, fileName: figures.fileName };
+    document.body.dataset.print = 'schedule';
     const address = addressOf(entry);
     if (remember && address !== window.location.search) window.history.pushState(null, '', address);
   } catch {
@@ -425,6 +429,16 @@ function applyStart(start) {
 // changes.
 function followAddress({ remember }) {
   const parameters = new URLSearchParams(window.location.search);
+  // The plan's address: the calculator as it first opens, beside the plan.
+  if (parameters.has('plan')) {
+    resetEntry();
+    followRegion(parameters);
+    clearRejection();
+    clearSchedule();
+    plan.follow(parameters, { remember });
+    return true;
+  }
+  plan.close();
   if (!kEntryParameters.some((name) => parameters.has(name))) {
     resetEntry();
     followRegion(parameters);
@@ -461,6 +475,19 @@ function followRegion(parameters) {
   if (offered && ![...region.options].some((option) => option.value === chosen)) region.add(new Option(chosen, chosen));
   region.value = offered ? chosen : '';
   showCurrency();
+  plan?.showCurrency();
+}
+
+function openPlan(event) {
+  event.preventDefault();
+  if (plan.isOpen()) {
+    plan.focus();
+    return;
+  }
+  const parameters = new URLSearchParams(region.value ? { region: region.value } : {});
+  window.history.pushState(null, '', `?plan${region.value ? `&${parameters}` : ''}`);
+  followAddress({ remember: false });
+  plan.focus();
 }
 
 // The classic form of this page (quillaro-page-classic.js, for file://)
@@ -480,13 +507,32 @@ async function start() {
   quillaro = await loading;
   writeCoreLabels(quillaro.labels());
   fillYears(new Date());
+  plan = createPlan({
+    quillaro,
+    kPageTexts,
+    translate,
+    coreText,
+    arg,
+    labelled,
+    caption,
+    pageFormats,
+    programError,
+    region: () => region.value,
+  });
+  document.getElementById('plan-link').addEventListener('click', openPlan);
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     calculate({ remember: true });
   });
   saveButton.addEventListener('click', saveCsv);
-  region.addEventListener('change', showCurrency);
-  printButton.addEventListener('click', () => window.print());
+  region.addEventListener('change', () => {
+    showCurrency();
+    plan.showCurrency();
+  });
+  printButton.addEventListener('click', () => {
+    document.body.dataset.print = 'schedule';
+    window.print();
+  });
   window.addEventListener('popstate', () => followAddress({ remember: false }));
   if (!followAddress({ remember: false })) {
     fields.amount.focus();

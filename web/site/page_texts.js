@@ -64,4 +64,38 @@ const kPageTexts = Object.freeze({
   addressStart: QT_TRANSLATE_NOOP('WebPage', 'The address gives start=%1, but start takes a month written YYYY-MM, in the years 1 to 9999.'),
   //: A schedule whose last payment would fall after the year 9999; %1 is its first payment's month, written YYYY-MM.
   pastLastYear: QT_TRANSLATE_NOOP('WebPage', 'The payments from %1 would run past the year 9999; choose an earlier start.'),
+  //: The lender's plan: the legend of its entry.
+  planEntryGroup: QT_TRANSLATE_NOOP('WebPage', 'The loan and its extra payments'),
+  //: The lender's plan: the unit beside the term's months.
+  monthsSign: QT_TRANSLATE_NOOP('WebPage', 'months'),
+  //: The lender's plan: the month of the first extra payment; left empty, the first payment's.
+  extraFrom: QT_TRANSLATE_NOOP('WebPage', 'Extra from month'),
+  //: The lender's plan: the month of the last extra payment; left empty, the last payment's.
+  extraTo: QT_TRANSLATE_NOOP('WebPage', 'Extra until month'),
+  //: The lender's plan: the legend of the list of one-off payments.
+  lumps: QT_TRANSLATE_NOOP('WebPage', 'One-off payments'),
+  //: The lender's plan: the amount of one one-off payment.
+  lumpAmount: QT_TRANSLATE_NOOP('WebPage', 'Amount'),
+  //: The lender's plan: the month of one one-off payment.
+  lumpMonth: QT_TRANSLATE_NOOP('WebPage', 'Month'),
+  //: The lender's plan: the button that adds a row to the one-off payments.
+  addLump: QT_TRANSLATE_NOOP('WebPage', 'Add a one-off payment'),
+  //: The lender's plan: the button that removes its row from the one-off payments.
+  removeLump: QT_TRANSLATE_NOOP('WebPage', 'Remove'),
+  //: The lender's plan: the button that calculates it.
+  calculatePlan: QT_TRANSLATE_NOOP('WebPage', 'Calculate the plan'),
+  //: The lender's plan: the chart's title for screen readers.
+  planChartTitle: QT_TRANSLATE_NOOP('WebPage', 'Balance with and without the extras'),
+  //: The lender's plan's chart, its text alternative: %1 is the amount, %2 the first payment's month, %3 the number of payments, %4 the last payment's month.
+  planChartDescription: QT_TRANSLATE_NOOP('WebPage', 'The balance of %1 from %2 is paid off in %3 payments, in %4.'),
+  //: The lender's plan's chart, added to its text alternative when there are extras: %1 payments, the last in month %2, without them.
+  planChartWithout: QT_TRANSLATE_NOOP('WebPage', 'Without the extras it would take %1 payments, until %2.'),
+  //: The lender's plan: the button that downloads it as a CSV file.
+  savePlanCsv: QT_TRANSLATE_NOOP('WebPage', 'Save the plan as CSV'),
+  //: The lender's plan: the button that prints its report.
+  printPlan: QT_TRANSLATE_NOOP('WebPage', 'Print the plan'),
+  //: The lender's plan: the name for screen readers of the table of its payments.
+  planRows: QT_TRANSLATE_NOOP('WebPage', 'Payments of the plan'),
+  //: The page's address held a value of the lender's plan that it cannot read: %1 is the parameter's name, %2 what it held. Keep %1 as it is.
+  addressPlan: QT_TRANSLATE_NOOP('WebPage', 'The address gives %1=%2, which the plan cannot read.'),
 });

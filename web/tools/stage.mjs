@@ -220,7 +220,8 @@ async function stageSite() {
   await writeFile(path.join(target, 'quillaro-page.js'), module.outputFiles[0].contents);
   await writeFile(path.join(target, 'quillaro-page-classic.js'), await classicScript(catalogues, await readFile(wasmFile)));
   for (const name of await readdir(sources)) {
-    if (name !== 'page.js' && name !== 'page_texts.js') await copyFile(path.join(sources, name), path.join(target, name));
+    // The scripts are in the bundle.
+    if (!name.endsWith('.js')) await copyFile(path.join(sources, name), path.join(target, name));
   }
   await copyFile(wasmFile, path.join(target, 'quillaro-core.wasm'));
 }

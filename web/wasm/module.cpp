@@ -6,7 +6,8 @@
 // A lender's plan takes the same block: its amount, term and rate in the
 // entry's first texts, its first payment's month ("YYYY-MM") in the fourth,
 // its extra and one-off payments written as the command line's options are,
-// and its choices in words of their own; its answer is the plan's JSON.
+// and its choices in words of their own; its answer is the plan's JSON, what a
+// page shows of it (PlanReport), or its CSV.
 //
 // The answer is a list of doubles and the UTF-8 texts one after another, with
 // where each text ends counted in UTF-16 units, so that JavaScript decodes
@@ -16,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@
 #include "floating_point.hpp"
 #include "locale_formats.hpp"
 #include "plan.hpp"
+#include "plan_report.hpp"
 #include "plan_texts.hpp"
 #include "report_figures.hpp"
 #include "shown_schedule.hpp"
@@ -47,10 +50,12 @@ enum class Operation : std::int32_t {
     ReportFigures = 3,
     MoneyText = 4,
     Labels = 5,
-    ReadMonth = 6,  // the "YYYY-MM" in the month text: its year and month, or Rejected
-    MonthText = 7,  // the year in the value's double, the month in the start month's word: "YYYY-MM"
+    ReadMonth = 6,      // the "YYYY-MM" in the month text: its year and month, or Rejected
+    MonthText = 7,      // the year in the value's double, the month in the start month's word: "YYYY-MM"
     ScheduleTexts = 8,  // Calculate's texts, which it leaves out: made only when a caller reads them
-    Plan = 9            // a lender's plan: its JSON document, or the member it refused
+    Plan = 9,           // a lender's plan: its JSON document, or the member it refused
+    PlanReport = 10,    // the plan's texts, beside those of the same loan without its extras, and its chart
+    PlanCsv = 11        // the plan as quillaro-schedule --plan --csv writes it, and its file's name
 };
 
 enum class Status : std::int32_t {
@@ -135,7 +140,9 @@ std::string LayoutJson() {
     member("readMonth", static_cast<int>(Operation::ReadMonth));
     member("monthText", static_cast<int>(Operation::MonthText));
     member("scheduleTexts", static_cast<int>(Operation::ScheduleTexts));
-    member("plan", static_cast<int>(Operation::Plan), true);
+    member("plan", static_cast<int>(Operation::Plan));
+    member("planReport", static_cast<int>(Operation::PlanReport));
+    member("planCsv", static_cast<int>(Operation::PlanCsv), true);
     json += "},\"statuses\":{";
     member("done", static_cast<int>(Status::Done));
     member("rejected", static_cast<int>(Status::Rejected));
@@ -174,7 +181,13 @@ std::string LayoutJson() {
     member("summaryLines", kScheduleSummaryLineCount);
     member("entryLines", kReportEntryLineCount);
     member("legendItems", kChartLegendItemCount);
-    member("periodicities", kPeriodicityCount, true);
+    member("periodicities", kPeriodicityCount);
+    member("planColumns", kPlanColumnCount);
+    member("planYearColumns", kPlanYearColumnCount);
+    member("planSummaryItems", kPlanSummaryItemCount);
+    member("planEntryItems", kPlanEntryItemCount);
+    member("planComparedItems", static_cast<int>(std::size(kPlanComparedItems)));
+    member("planChartLines", kPlanChartLineCount, true);
     json += "},\"startYears\":{";
     member("before", kStartYearsBefore);
     member("after", kStartYearsAfter, true);
@@ -342,6 +355,30 @@ void AddLabels(Result& result) {
     for (int item = 0; item < kChartLegendItemCount; ++item)
         result.Add(ChartLegendLabel(static_cast<ChartLegendItem>(item)));
     for (const std::int32_t paymentsPerYear : PeriodsPerYear) result.Add(PeriodicityName(paymentsPerYear));
+    // The plan's: its headings, its summary's labels and their JSON names,
+    // its entry's labels, the names of its choices in the layout's order,
+    // the chart's lines, the report's title, the summaries' headings, the
+    // compounding that follows the payments, and the items compared.
+    for (const std::string& heading : PlanColumnHeadings()) result.Add(heading);
+    for (const std::string& heading : PlanYearColumnHeadings()) result.Add(heading);
+    for (int item = 0; item < kPlanSummaryItemCount; ++item)
+        result.Add(PlanSummaryItemLabel(static_cast<PlanSummaryItem>(item)));
+    for (int item = 0; item < kPlanSummaryItemCount; ++item)
+        result.Add(PlanSummaryItemKey(static_cast<PlanSummaryItem>(item)));
+    for (int item = 0; item < kPlanEntryItemCount; ++item)
+        result.Add(PlanEntryItemLabel(static_cast<PlanEntryItem>(item)));
+    for (const int perYear : kPlanFrequencies) result.Add(PlanFrequencyName(perYear));
+    result.Add(PaymentRoundingName(PaymentRounding::HalfUp));
+    result.Add(PaymentRoundingName(PaymentRounding::Up));
+    result.Add(AfterExtraName(AfterExtra::ReduceTerm));
+    result.Add(AfterExtraName(AfterExtra::Recast));
+    for (int line = 0; line < kPlanChartLineCount; ++line)
+        result.Add(PlanChartLineLabel(static_cast<PlanChartLine>(line)));
+    result.Add(PlanReportTitle());
+    result.Add(PlanComparisonHeading(true));
+    result.Add(PlanComparisonHeading(false));
+    result.Add(kCompoundingAsPaymentsName);
+    for (const PlanSummaryItem item : kPlanComparedItems) result.Add(PlanSummaryItemKey(item));
 }
 
 void AddTerms(Result& result, const LoanTerms& terms) {
@@ -362,27 +399,62 @@ void RejectStartYear(Result& result) {
     result.Add(kStartYearRejection);
 }
 
-// A refused plan: the reason, then the member's name as the command line's
-// records give it.
-void RejectPlan(Result& result, PlanField field, std::string_view message) {
+// A refused plan: the reason, the member's name as the command line's
+// records give it, and the reason's English pattern and its arguments for a
+// front to translate; the number of arguments first among the numbers.
+void RejectPlan(Result& result, const PlanRejection& rejection) {
     result.Outcome = Status::Rejected;
-    result.Add(message);
-    result.Add(PlanFieldName(field));
+    result.Add(rejection.Message);
+    result.Add(PlanFieldName(rejection.Field));
+    result.Add(rejection.Pattern);
+    for (const std::string& argument : rejection.Arguments) result.Add(argument);
+    result.Numbers.push_back(static_cast<double>(rejection.Arguments.size()));
+}
+
+// The reasons of the texts that the command line's parsers cannot read, as
+// patterns: %1 is the text, quoted.
+constexpr std::string_view kUnreadableFirstPayment =
+    "the first payment's month must be written YYYY-MM, in the years 1 to 9999, not %1";
+constexpr std::string_view kUnreadableExtra =
+    "the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1";
+constexpr std::string_view kUnreadableLump = "a one-off payment must be written AMOUNT@YYYY-MM, not %1";
+
+PlanRejection Unreadable(PlanField field, std::string_view pattern, std::string_view text) {
+    std::vector<std::string> arguments{QuotedText(text)};
+    std::string message = FillPattern(pattern, arguments);
+    return PlanRejection{field, std::move(message), pattern, std::move(arguments)};
+}
+
+// The number of the one-off payment that a plan refused, for a front to
+// point at it: the first whose list up to it is refused as a one-off payment.
+int RefusedLumpIndex(PlanEntry entry, std::string_view decimalMark) {
+    std::vector<PlanLump> lumps = std::move(entry.Lumps);
+    for (std::size_t count = 1; count <= lumps.size(); ++count) {
+        entry.Lumps.assign(lumps.begin(), lumps.begin() + static_cast<std::ptrdiff_t>(count));
+        const auto validated = ValidatePlanEntry(entry, decimalMark);
+        if (const auto* rejection = std::get_if<PlanRejection>(&validated);
+            rejection != nullptr && rejection->Field == PlanField::Lump)
+            return static_cast<int>(count - 1);
+    }
+    return static_cast<int>(lumps.size()) - 1;
+}
+
+// A one-off payment refused: after the number of arguments, which of them.
+void RejectPlanLump(Result& result, const PlanRejection& rejection, int index) {
+    RejectPlan(result, rejection);
+    result.Numbers.push_back(index);
 }
 
 // The plan's entry from the request, read with the command line's own
 // parsers; a text that they refuse is refused as its member, before the
 // plan's validation, as the command line refuses its options first.
-void RunPlan(const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+std::optional<PlanTerms> ReadPlan(const std::int32_t* request, const LocaleFormats& formats, Result& result) {
     const int rounding = request[kPlanRounding];
     const int after = request[kPlanAfter];
-    if (rounding != static_cast<int>(PaymentRounding::HalfUp) && rounding != static_cast<int>(PaymentRounding::Up)) {
+    if ((rounding != static_cast<int>(PaymentRounding::HalfUp) && rounding != static_cast<int>(PaymentRounding::Up)) ||
+        (after != static_cast<int>(AfterExtra::ReduceTerm) && after != static_cast<int>(AfterExtra::Recast))) {
         result.Outcome = Status::MalformedRequest;
-        return;
-    }
-    if (after != static_cast<int>(AfterExtra::ReduceTerm) && after != static_cast<int>(AfterExtra::Recast)) {
-        result.Outcome = Status::MalformedRequest;
-        return;
+        return std::nullopt;
     }
     PlanEntry entry;
     entry.AmountText = TextAt(request, kAmountText);
@@ -395,40 +467,113 @@ void RunPlan(const std::int32_t* request, const LocaleFormats& formats, Result& 
 
     const std::string firstPayment = TextAt(request, kFirstPaymentText);
     const auto month = ParsePlanMonth(firstPayment);
-    if (!month)
-        return RejectPlan(result, PlanField::FirstPayment,
-                          "the first payment's month must be written YYYY-MM, in the years 1 to 9999, not " +
-                              QuotedText(firstPayment));
+    if (!month) {
+        RejectPlan(result, Unreadable(PlanField::FirstPayment, kUnreadableFirstPayment, firstPayment));
+        return std::nullopt;
+    }
     entry.FirstPayment = *month;
     if (request[kPlanHasExtra] != 0) {
         const std::string text = TextAt(request, kExtraText);
         entry.Extra = ParsePlanExtra(text);
-        if (!entry.Extra)
-            return RejectPlan(result, PlanField::Extra,
-                              "the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not " +
-                                  QuotedText(text));
+        if (!entry.Extra) {
+            RejectPlan(result, Unreadable(PlanField::Extra, kUnreadableExtra, text));
+            return std::nullopt;
+        }
     }
     const std::string lumps = TextAt(request, kLumpsText);
     for (std::size_t start = 0; start < lumps.size();) {
         const std::size_t end = lumps.find('\0', start);
         if (end == std::string::npos) {
             result.Outcome = Status::MalformedRequest;
-            return;
+            return std::nullopt;
         }
         const std::string_view text = std::string_view(lumps).substr(start, end - start);
         const auto lump = ParsePlanLump(text);
-        if (!lump)
-            return RejectPlan(result, PlanField::Lump,
-                              "a one-off payment must be written AMOUNT@YYYY-MM, not " + QuotedText(text));
+        if (!lump) {
+            RejectPlanLump(result, Unreadable(PlanField::Lump, kUnreadableLump, text),
+                           static_cast<int>(entry.Lumps.size()));
+            return std::nullopt;
+        }
         entry.Lumps.push_back(*lump);
         start = end + 1;
     }
 
-    const auto validated = ValidatePlanEntry(entry, formats.DecimalMark);
-    if (const auto* rejection = std::get_if<PlanRejection>(&validated))
-        return RejectPlan(result, rejection->Field, rejection->Message);
-    const PlanTerms& terms = std::get<PlanTerms>(validated);
-    result.Add(PlanJson(terms, ComputePlan(terms), formats));
+    auto validated = ValidatePlanEntry(entry, formats.DecimalMark);
+    if (const auto* rejection = std::get_if<PlanRejection>(&validated)) {
+        if (rejection->Field == PlanField::Lump)
+            RejectPlanLump(result, *rejection, RefusedLumpIndex(entry, formats.DecimalMark));
+        else
+            RejectPlan(result, *rejection);
+        return std::nullopt;
+    }
+    return std::move(std::get<PlanTerms>(validated));
+}
+
+// The entry's items in the report's order, each as the English pattern of
+// its value (a name, or a form such as "%1 from %2 to %3") and its
+// arguments, for a front to translate; the item and the number of its
+// arguments among the numbers.
+void AddPlanEntryParts(Result& result, const PlanTerms& terms, const LocaleFormats& formats) {
+    const std::vector<PlanEntryValue> values = PlanEntryValues(terms, formats);
+    result.Numbers.push_back(static_cast<double>(values.size()));
+    for (const PlanEntryValue& value : values) {
+        result.Numbers.push_back(static_cast<double>(value.Item));
+        result.Numbers.push_back(static_cast<double>(value.Arguments.size()));
+        result.Add(value.Pattern);
+        for (const std::string& argument : value.Arguments) result.Add(argument);
+    }
+}
+
+void AddFigureList(Result& result, const std::vector<double>& figures) {
+    result.Numbers.push_back(static_cast<double>(figures.size()));
+    result.Numbers.insert(result.Numbers.end(), figures.begin(), figures.end());
+}
+
+// What a page shows of a plan: the entry's parts; both summaries; the
+// chart's balances, money axis, date ticks and text alternative; the years'
+// and the rows' cells as the CSV writes them.
+void AddPlanReport(Result& result, const PlanTerms& terms, const LocaleFormats& formats) {
+    const PlanComparison comparison = ComparePlan(terms);
+    AddPlanEntryParts(result, terms, formats);
+    result.Numbers.push_back(comparison.WithoutExtras ? 1 : 0);
+    for (const std::string& text : PlanSummaryValueTexts(comparison.Plan.Summary, formats)) result.Add(text);
+    if (comparison.WithoutExtras)
+        for (const std::string& text : PlanSummaryValueTexts(comparison.WithoutExtras->Summary, formats))
+            result.Add(text);
+
+    const PlanChart chart = MakePlanChart(terms, comparison, formats);
+    result.Numbers.push_back(chart.StartBalance);
+    AddFigureList(result, chart.Balance);
+    AddFigureList(result, chart.BalanceWithout);
+    AddAxis(result, chart.BalanceAxis);
+    result.Numbers.push_back(static_cast<double>(chart.DateTicks.size()));
+    for (const AxisTick& tick : chart.DateTicks) {
+        result.Numbers.push_back(tick.Position);
+        result.Add(tick.Label);
+    }
+    result.Numbers.push_back(static_cast<double>(chart.Summary.size()));
+    for (const std::string& text : chart.Summary) result.Add(text);
+
+    const std::vector<PlanYear> years = PlanYearlyTotals(comparison.Plan.Rows);
+    result.Numbers.push_back(static_cast<double>(years.size()));
+    for (const PlanYear& year : years)
+        for (const std::string& cell : PlanYearValueTexts(year, formats)) result.Add(cell);
+    result.Numbers.push_back(static_cast<double>(comparison.Plan.Rows.size()));
+    for (const PlanRow& row : comparison.Plan.Rows)
+        for (const std::string& cell : PlanRowTexts(row, formats)) result.Add(cell);
+}
+
+void RunPlan(Operation operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    const auto terms = ReadPlan(request, formats, result);
+    if (!terms) return;
+    if (operation == Operation::PlanReport) return AddPlanReport(result, *terms, formats);
+    const PlanSchedule schedule = ComputePlan(*terms);
+    if (operation == Operation::PlanCsv) {
+        result.Add(PlanCsv(schedule, formats));
+        result.Add(PlanFileName(*terms, ".csv"));
+        return;
+    }
+    result.Add(PlanJson(*terms, schedule, formats));
 }
 
 // Kept out of quillaro_run: that function catches, so Emscripten routes each
@@ -454,8 +599,8 @@ void RunPlan(const std::int32_t* request, const LocaleFormats& formats, Result& 
         result.Numbers.insert(result.Numbers.end(), {static_cast<double>(month->Year), static_cast<double>(month->Month)});
         return;
     }
-    if (operation == Operation::Plan) {
-        RunPlan(request, formats, result);
+    if (operation == Operation::Plan || operation == Operation::PlanReport || operation == Operation::PlanCsv) {
+        RunPlan(operation, request, formats, result);
         return;
     }
     if (operation == Operation::MonthText) {

@@ -166,3 +166,115 @@ test('the chart\'s columns reach the core\'s principal and payment of every row'
     await browser.close();
   }
 });
+
+// The lender's plan in each language: its labels, choices, headings, the
+// entry composed from the core's parts, the summaries and the chart's text
+// alternative, from the catalogues and the package; and axe-core.
+const kPlanAddress = '?plan&amount=200000&term=30y&rate=7&extra=100@2027-01..2030-12&lump=5000@2028-06&start=2026-12';
+const kPlanEntry = {
+  amount: '200000',
+  term: '30y',
+  rate: '7',
+  frequency: 'monthly',
+  extra: '100@2027-01..2030-12',
+  lumps: ['5000@2028-06'],
+  firstPayment: '2026-12',
+};
+
+describe('the lender\'s plan in the window\'s languages', () => {
+  for (const { browser: tag, catalogue: language } of kLanguages) {
+    test(`${tag}: the plan's texts are the ${language} catalogue's, its values the package's`, async () => {
+      const { translate, has } = await readCatalogue(language);
+      const core = (source) => translate('CoreTexts', source);
+      const webPage = (source) => translate('WebPage', source);
+      const labelled = (label, value) => arg(core('%1: %2'), core(label), value);
+      const caption = (label) => arg(core('%1:'), core(label));
+      const labels = quillaro.labels();
+      const choices = quillaro.planChoices();
+      const report = quillaro.planReport(kPlanEntry, regionalFormats(tag));
+      assert.equal(report.ok, true);
+
+      const browser = await openBrowser({ locale: tag });
+      try {
+        const page = await browser.context.newPage();
+        await page.goto(`${origin}/${kPlanAddress}`);
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+        const text = (selector) => page.$eval(selector, (element) => element.textContent);
+        const texts = (selector) => page.$$eval(selector, (elements) => elements.map((element) => element.textContent));
+
+        assert.equal(await text('#plan-title'), core("Lender's schedule"));
+        assert.equal(await text('#plan-link'), core("Lender's schedule"));
+        assert.equal(await text('#plan-entry-group'), webPage('The loan and its extra payments'));
+        const [amount, term, rate, frequency, compounding, start, rounding, extra, , after] = labels.planEntryLabels;
+        assert.equal(await text('#plan-amount-label'), `${caption(amount)} `);
+        assert.deepEqual(
+          await texts('#plan-term-label, #plan-rate-label, #plan-frequency-label, #plan-compounding-label, #plan-start-label, #plan-rounding-label, #plan-extra-label, #plan-after-label'),
+          [term, rate, frequency, compounding, start, rounding, extra, after].map(caption),
+        );
+        assert.deepEqual(
+          await texts('#plan-extra-from-label, #plan-extra-to-label, #plan-lumps .lump-amount-label, #plan-lumps .lump-month-label'),
+          ['Extra from month', 'Extra until month', 'Amount', 'Month'].map((source) => arg(core('%1:'), webPage(source))),
+        );
+        assert.equal(await text('#plan-months-unit'), webPage('months'));
+        assert.deepEqual(await texts('#plan-frequency option'), Object.values(choices.frequency).map(core));
+        assert.deepEqual(await texts('#plan-compounding option'), [core(labels.planCompoundingAsPayments), ...Object.values(choices.frequency).map(core)]);
+        assert.deepEqual(await texts('#plan-rounding option'), Object.values(choices.rounding).map(core));
+        assert.deepEqual(await texts('#plan-after option'), Object.values(choices.afterExtra).map(core));
+        assert.deepEqual(await texts('#plan-lumps-group, #plan-add-lump, #plan-lumps .lump-remove, #plan-calculate'), [
+          webPage('One-off payments'),
+          webPage('Remove'),
+          webPage('Add a one-off payment'),
+          webPage('Calculate the plan'),
+        ]);
+
+        assert.deepEqual(await texts('#plan-with-heading, #plan-without-heading'), labels.planComparisonHeadings.map(core));
+        assert.deepEqual(
+          await page.$$eval('#plan-summary tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent))),
+          report.comparedItems.map((key) => [core(report.summaryLabels[key]), report.summary[key], report.summaryWithoutExtras[key]]),
+        );
+        assert.deepEqual(
+          await texts('#plan-savings p'),
+          ['totalExtra', 'interestSaved', 'paymentsSaved'].map((key) => labelled(report.summaryLabels[key], report.summary[key])),
+        );
+        // Each value the core's pattern in the language, filled with the regional texts.
+        assert.deepEqual(
+          await texts('#plan-entry-lines li'),
+          report.entry.map((part) => labelled(part.label, arg(core(part.pattern), ...part.arguments))),
+        );
+        // The patterns have their translations: the lines are not the English ones.
+        if (language !== 'en') for (const pattern of ['%1 months', '%1 from %2 to %3', '%1 in %2']) assert.ok(has('CoreTexts', pattern), pattern);
+        assert.deepEqual(await texts('#plan-rows thead th'), labels.planColumnHeadings.map(core));
+        assert.deepEqual(await texts('#plan-yearly thead th'), labels.planYearlyHeadings.map(core));
+        assert.deepEqual(await texts('#plan-rows tbody tr:first-child td'), report.rowCells[0]);
+        assert.equal(await text('#plan-chart-title'), webPage('Balance with and without the extras'));
+        const [total, first, payments, payOff, paymentsWithout, payOffWithout] = report.chart.summary;
+        assert.equal(
+          await text('#plan-chart-description'),
+          `${arg(webPage('The balance of %1 from %2 is paid off in %3 payments, in %4.'), total, first, payments, payOff)} ${arg(
+            webPage('Without the extras it would take %1 payments, until %2.'),
+            paymentsWithout,
+            payOffWithout,
+          )}`,
+        );
+        assert.deepEqual(await texts('#plan-chart-drawing > text:not([text-anchor])'), report.chart.lineLabels.map(core));
+        assert.deepEqual(await texts('#plan-save-csv, #plan-print'), [webPage('Save the plan as CSV'), webPage('Print the plan')]);
+
+        await page.locator('#plan-rate').fill('x');
+        await page.locator('#plan-calculate').click();
+        const refused = quillaro.planReport({ ...kPlanEntry, rate: 'x' }, regionalFormats(tag));
+        assert.equal(await text('#plan-message'), arg(core(refused.pattern), ...refused.arguments));
+        if (language !== 'en') assert.notEqual(await text('#plan-message'), refused.message);
+
+        await page.addScriptTag({ path: axePath });
+        const violations = await page.evaluate(async () => {
+          const result = await window.axe.run(document);
+          return result.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
+        });
+        assert.deepEqual(violations, []);
+        await page.close();
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+});
