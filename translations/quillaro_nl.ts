@@ -168,7 +168,7 @@
     <message>
         <source>Last Payment</source>
         <extracomment>The lender&apos;s schedule&apos;s summary label: the last payment&apos;s amount.</extracomment>
-        <translation>Laatste termijn</translation>
+        <translation>Slottermijn</translation>
     </message>
     <message>
         <source>Total Extra</source>

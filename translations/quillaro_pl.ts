@@ -198,7 +198,7 @@
     <message>
         <source>Term</source>
         <extracomment>The lender&apos;s schedule&apos;s entry label: the loan&apos;s term.</extracomment>
-        <translation>Okres</translation>
+        <translation>Okres kredytu</translation>
     </message>
     <message>
         <source>Annual rate</source>

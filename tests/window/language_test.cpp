@@ -224,7 +224,7 @@ const LanguageTexts kLanguages[] = {
      "Strona 1 z",
      "Nazwa &pliku:",
      "Co jeśli",
-     "Okres:",
+     "Okres kredytu:",
      "Oprocentowanie musi być procentem od 0 do 100 z najwyżej czterema miejscami po przecinku, a nie 'x'."},
     {"pt_BR",
      "Dados do empréstimo",
