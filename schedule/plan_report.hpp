@@ -67,7 +67,7 @@ struct PlanChart {
 PlanChart MakePlanChart(const PlanTerms& terms, const PlanComparison& comparison, const LocaleFormats& formats);
 
 // The name a plan's file is offered under, such as
-// "quillaro-plan-200000.00-360m-6.875pct-2026-12.csv": its amount, term,
+// "quillaro-plan-200000-360m-6.875pct-2026-12.csv": its amount, term,
 // rate and first payment, in characters every file system takes.
 std::string PlanFileName(const PlanTerms& terms, std::string_view extension);
 
