@@ -20,7 +20,9 @@ function(quillaro_add_translations target)
   foreach(language en ${QUILLARO_LANGUAGES})
     set(catalogue ${QUILLARO_TRANSLATIONS_DIR}/quillaro_${language}.ts)
     set(qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/quillaro_${language}.qm)
+    # Ninja makes the output's folder itself; Make does not.
     add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/i18n
       COMMAND ${QUILLARO_LRELEASE} -silent -nounfinished ${catalogue} -qm ${qm}
       DEPENDS ${catalogue}
       COMMENT "Compiling the ${language} catalogue"
