@@ -563,6 +563,35 @@ void AddPlanReport(Result& result, const PlanTerms& terms, const LocaleFormats& 
         for (const std::string& cell : PlanRowTexts(row, formats)) result.Add(cell);
 }
 
+
+// The last schedule computed and its yearly totals. A schedule depends on
+// its terms alone, and a front asks for the texts, the CSV or the figures of
+// the schedule it has just calculated: those calls take it from here rather
+// than computing it again.
+struct KeptSchedule {
+    LoanTerms Terms;
+    AmortizationSchedule Schedule;
+    std::vector<YearlyTotal> Years;
+};
+
+bool SameTerms(const LoanTerms& a, const LoanTerms& b) {
+    return a.Amount == b.Amount && a.LengthYears == b.LengthYears && a.InterestPercent == b.InterestPercent &&
+           a.PaymentsPerYear == b.PaymentsPerYear && a.StartCalendarMonth == b.StartCalendarMonth &&
+           a.StartCalendarYear == b.StartCalendarYear;
+}
+
+// Calculate always computes (and keeps) the schedule; the calls after it
+// for the same terms take the one kept.
+const KeptSchedule& ScheduleOf(const LoanTerms& terms, bool computeAnew) {
+    static std::optional<KeptSchedule> kept;
+    if (computeAnew || !kept || !SameTerms(kept->Terms, terms)) {
+        // Replaced only once the new schedule exists: a failure keeps the last.
+        AmortizationSchedule schedule = ComputeSchedule(terms);
+        std::vector<YearlyTotal> years = ComputeYearlyTotals(schedule);
+        kept = KeptSchedule{terms, std::move(schedule), std::move(years)};
+    }
+    return *kept;
+}
 void RunPlan(Operation operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
     const auto terms = ReadPlan(request, formats, result);
     if (!terms) return;
@@ -638,13 +667,14 @@ void RunPlan(Operation operation, const std::int32_t* request, const LocaleForma
     AddTerms(result, terms);
     if (operation == Operation::Validate) return;
 
-    const AmortizationSchedule schedule = ComputeSchedule(terms);
+    const KeptSchedule& kept = ScheduleOf(terms, operation == Operation::Calculate);
+    const AmortizationSchedule& schedule = kept.Schedule;
     if (operation == Operation::ReportFigures) {
         AddFigures(result, MakeReportFigures(terms, schedule, formats), SuggestedFileName(entry, terms, ".csv"));
         return;
     }
     if (operation == Operation::Calculate) {
-        AddScheduleNumbers(result, schedule, ComputeYearlyTotals(schedule));
+        AddScheduleNumbers(result, schedule, kept.Years);
         return;
     }
     const ScheduleTexts texts = MakeScheduleTexts(schedule, formats);
@@ -653,7 +683,7 @@ void RunPlan(Operation operation, const std::int32_t* request, const LocaleForma
         result.Add(SuggestedFileName(entry, terms, ".csv"));
         return;
     }
-    AddScheduleTexts(result, texts, ComputeYearlyTotals(schedule), formats);
+    AddScheduleTexts(result, texts, kept.Years, formats);
 }
 
 }  // namespace
