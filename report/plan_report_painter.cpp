@@ -133,8 +133,7 @@ void PaintHeader(ReportCanvas& canvas, const PlanReport& report, const HeaderTex
         painter.drawText(QPointF(labelLeft, line + ascent),
                          QCoreApplication::translate("CoreTexts", "%1:").arg(CoreText(PlanSummaryItemLabel(item))));
         drawRight(FromUtf8(report.Summary[index]), withRight);
-        if (compared && std::find(std::begin(kPlanComparedItems), std::end(kPlanComparedItems), item) !=
-                            std::end(kPlanComparedItems))
+        if (compared && IsPlanComparedItem(item))
             drawRight(FromUtf8((*report.SummaryWithoutExtras)[index]), withoutRight);
         line += kReportLineHeight;
     }

@@ -217,7 +217,7 @@ std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry,
     if (entry.Extra) {
         const auto extra = PositiveCents(entry.Extra->AmountText, decimalMark);
         if (!extra)
-            return Rejection(PlanField::Extra, "the extra payment must be whole cents above 0, not %1",
+            return Rejection(PlanField::Extra, kExtraAmountRejection,
                              {QuotedText(entry.Extra->AmountText)});
         terms.ExtraCents = *extra;
         terms.ExtraFirst = entry.Extra->First ? ToMonthIndex(*entry.Extra->First) : terms.FirstPayment;
@@ -234,7 +234,7 @@ std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry,
     for (const PlanLump& lump : entry.Lumps) {
         const auto cents = PositiveCents(lump.AmountText, decimalMark);
         if (!cents)
-            return Rejection(PlanField::Lump, "a one-off payment must be whole cents above 0, not %1",
+            return Rejection(PlanField::Lump, kLumpAmountRejection,
                              {QuotedText(lump.AmountText)});
         const MonthIndex month = ToMonthIndex(lump.Month);
         const MonthIndex sinceFirst = month - terms.FirstPayment;
@@ -334,6 +334,18 @@ std::string QuotedText(std::string_view text) {
     quoted += text;
     quoted += '\'';
     return quoted;
+}
+
+int RefusedLumpIndex(PlanEntry entry, std::string_view decimalMark) {
+    std::vector<PlanLump> lumps = std::move(entry.Lumps);
+    for (std::size_t count = 1; count <= lumps.size(); ++count) {
+        entry.Lumps.assign(lumps.begin(), lumps.begin() + static_cast<std::ptrdiff_t>(count));
+        const auto validated = ValidatePlanEntry(entry, decimalMark);
+        if (const auto* rejection = std::get_if<PlanRejection>(&validated);
+            rejection != nullptr && rejection->Field == PlanField::Lump)
+            return static_cast<int>(count - 1);
+    }
+    return static_cast<int>(lumps.size()) - 1;
 }
 
 }  // namespace quillaro

@@ -106,6 +106,15 @@ struct PlanTerms {
 // The terms, or the first fault in the order of the entry's members.
 std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry, std::string_view decimalMark);
 
+// The patterns of the refusals of the extra's and of a one-off payment's
+// amount, for a front that points at the amount rather than at a month.
+inline constexpr std::string_view kExtraAmountRejection = "the extra payment must be whole cents above 0, not %1";
+inline constexpr std::string_view kLumpAmountRejection = "a one-off payment must be whole cents above 0, not %1";
+
+// Which one-off payment, counted from 0, an entry refused for one of them
+// stumbles on: the first whose list up to it is refused as a one-off payment.
+int RefusedLumpIndex(PlanEntry entry, std::string_view decimalMark);
+
 // "30", "30y", "360m", "5y6m": the months, or nothing for another text or
 // one outside 1 to 1,200 months.
 std::optional<std::int32_t> ParsePlanTerm(std::string_view text);

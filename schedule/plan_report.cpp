@@ -39,6 +39,10 @@ PlanComparison ComparePlan(const PlanTerms& terms) {
     return comparison;
 }
 
+bool IsPlanComparedItem(PlanSummaryItem item) {
+    return std::find(std::begin(kPlanComparedItems), std::end(kPlanComparedItems), item) != std::end(kPlanComparedItems);
+}
+
 std::vector<PlanSummaryItem> PlanShownSummaryItems(bool hasExtras) {
     std::vector<PlanSummaryItem> items;
     for (int item = 0; item < kPlanSummaryItemCount; ++item) {

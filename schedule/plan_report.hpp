@@ -31,6 +31,7 @@ PlanComparison ComparePlan(const PlanTerms& terms);
 inline constexpr PlanSummaryItem kPlanComparedItems[] = {
     PlanSummaryItem::Payment,       PlanSummaryItem::LastPayment, PlanSummaryItem::Payments,
     PlanSummaryItem::TotalInterest, PlanSummaryItem::TotalPaid,   PlanSummaryItem::PayOff};
+bool IsPlanComparedItem(PlanSummaryItem item);
 
 // The summary's items as shown: with extras every item, without them those
 // that an extra would change or date.

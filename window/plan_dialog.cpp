@@ -393,23 +393,15 @@ QWidget* PlanDialog::controlAtFault(const PlanRejection& rejection, const PlanEn
             return firstPayment_.Year;
         case PlanField::Extra:
             // Its amount, or its months when the amount was read.
-            return rejection.Pattern == "the extra payment must be whole cents above 0, not %1"
-                       ? static_cast<QWidget*>(extraEdit_)
-                       : static_cast<QWidget*>(extraTo_.Year);
-        case PlanField::Lump:
-            // The first one-off payment that the plan refuses alone.
-            for (std::size_t index = 0; index < oneOffs_.size(); ++index) {
-                PlanEntry alone = entry;
-                alone.Lumps = {entry.Lumps[index]};
-                const auto result = ValidatePlanEntry(alone, ProcessLocaleFormats().DecimalMark);
-                const auto* refused = std::get_if<PlanRejection>(&result);
-                if (refused && refused->Field == PlanField::Lump)
-                    return refused->Pattern == rejection.Pattern && refused->Arguments == rejection.Arguments &&
-                                   rejection.Pattern != "a one-off payment must be whole cents above 0, not %1"
-                               ? static_cast<QWidget*>(oneOffs_[index].Month.Year)
-                               : static_cast<QWidget*>(oneOffs_[index].Amount);
-            }
-            return addOneOffButton_;
+            return rejection.Pattern == kExtraAmountRejection ? static_cast<QWidget*>(extraEdit_)
+                                                              : static_cast<QWidget*>(extraTo_.Year);
+        case PlanField::Lump: {
+            const int index = RefusedLumpIndex(entry, ProcessLocaleFormats().DecimalMark);
+            if (index < 0 || static_cast<std::size_t>(index) >= oneOffs_.size()) return addOneOffButton_;
+            const OneOff& oneOff = oneOffs_[static_cast<std::size_t>(index)];
+            return rejection.Pattern == kLumpAmountRejection ? static_cast<QWidget*>(oneOff.Amount)
+                                                             : static_cast<QWidget*>(oneOff.Month.Year);
+        }
     }
     return amountEdit_;
 }
@@ -450,9 +442,7 @@ void PlanDialog::display(std::shared_ptr<const ShownPlan> plan) {
         const PlanSummaryItem item = allItems[index];
         const SummaryLine& line = summaryLines_[index];
         const bool visible = std::find(shownItems.begin(), shownItems.end(), item) != shownItems.end();
-        const bool comparedItem =
-            compared && std::find(std::begin(kPlanComparedItems), std::end(kPlanComparedItems), item) !=
-                            std::end(kPlanComparedItems);
+        const bool comparedItem = compared && IsPlanComparedItem(item);
         const auto at = static_cast<std::size_t>(item);
         line.Label->setVisible(visible);
         line.With->setVisible(visible);

@@ -427,7 +427,9 @@ TEST_P(RefusedField, NamesTheReasonAndSelectsTheField) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000));
     QWidget* focused = QApplication::focusWidget();
     EXPECT_EQ(Utf8(focused->objectName()), GetParam().focused);
-    if (auto* edit = qobject_cast<QLineEdit*>(focused)) EXPECT_EQ(edit->selectedText(), edit->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
+        EXPECT_EQ(edit->selectedText(), edit->text());
+    }
     EXPECT_EQ(dialog->shownPlan(), before);
     EXPECT_EQ(Table(*dialog).model()->rowCount(), 120);
 }

@@ -425,20 +425,6 @@ PlanRejection Unreadable(PlanField field, std::string_view pattern, std::string_
     return PlanRejection{field, std::move(message), pattern, std::move(arguments)};
 }
 
-// The number of the one-off payment that a plan refused, for a front to
-// point at it: the first whose list up to it is refused as a one-off payment.
-int RefusedLumpIndex(PlanEntry entry, std::string_view decimalMark) {
-    std::vector<PlanLump> lumps = std::move(entry.Lumps);
-    for (std::size_t count = 1; count <= lumps.size(); ++count) {
-        entry.Lumps.assign(lumps.begin(), lumps.begin() + static_cast<std::ptrdiff_t>(count));
-        const auto validated = ValidatePlanEntry(entry, decimalMark);
-        if (const auto* rejection = std::get_if<PlanRejection>(&validated);
-            rejection != nullptr && rejection->Field == PlanField::Lump)
-            return static_cast<int>(count - 1);
-    }
-    return static_cast<int>(lumps.size()) - 1;
-}
-
 // A one-off payment refused: after the number of arguments, which of them.
 void RejectPlanLump(Result& result, const PlanRejection& rejection, int index) {
     RejectPlan(result, rejection);
@@ -513,8 +499,7 @@ std::optional<PlanTerms> ReadPlan(const std::int32_t* request, const LocaleForma
 // its value (a name, or a form such as "%1 from %2 to %3") and its
 // arguments, for a front to translate; the item and the number of its
 // arguments among the numbers.
-void AddPlanEntryParts(Result& result, const PlanTerms& terms, const LocaleFormats& formats) {
-    const std::vector<PlanEntryValue> values = PlanEntryValues(terms, formats);
+void AddPlanEntryParts(Result& result, const std::vector<PlanEntryValue>& values) {
     result.Numbers.push_back(static_cast<double>(values.size()));
     for (const PlanEntryValue& value : values) {
         result.Numbers.push_back(static_cast<double>(value.Item));
@@ -533,15 +518,14 @@ void AddFigureList(Result& result, const std::vector<double>& figures) {
 // chart's balances, money axis, date ticks and text alternative; the years'
 // and the rows' cells as the CSV writes them.
 void AddPlanReport(Result& result, const PlanTerms& terms, const LocaleFormats& formats) {
-    const PlanComparison comparison = ComparePlan(terms);
-    AddPlanEntryParts(result, terms, formats);
-    result.Numbers.push_back(comparison.WithoutExtras ? 1 : 0);
-    for (const std::string& text : PlanSummaryValueTexts(comparison.Plan.Summary, formats)) result.Add(text);
-    if (comparison.WithoutExtras)
-        for (const std::string& text : PlanSummaryValueTexts(comparison.WithoutExtras->Summary, formats))
-            result.Add(text);
+    const PlanReport report = MakePlanReport(terms, ComparePlan(terms), formats);
+    AddPlanEntryParts(result, report.Entry);
+    result.Numbers.push_back(report.SummaryWithoutExtras ? 1 : 0);
+    for (const std::string& text : report.Summary) result.Add(text);
+    if (report.SummaryWithoutExtras)
+        for (const std::string& text : *report.SummaryWithoutExtras) result.Add(text);
 
-    const PlanChart chart = MakePlanChart(terms, comparison, formats);
+    const PlanChart& chart = report.Chart;
     result.Numbers.push_back(chart.StartBalance);
     AddFigureList(result, chart.Balance);
     AddFigureList(result, chart.BalanceWithout);
@@ -554,15 +538,26 @@ void AddPlanReport(Result& result, const PlanTerms& terms, const LocaleFormats& 
     result.Numbers.push_back(static_cast<double>(chart.Summary.size()));
     for (const std::string& text : chart.Summary) result.Add(text);
 
-    const std::vector<PlanYear> years = PlanYearlyTotals(comparison.Plan.Rows);
-    result.Numbers.push_back(static_cast<double>(years.size()));
-    for (const PlanYear& year : years)
-        for (const std::string& cell : PlanYearValueTexts(year, formats)) result.Add(cell);
-    result.Numbers.push_back(static_cast<double>(comparison.Plan.Rows.size()));
-    for (const PlanRow& row : comparison.Plan.Rows)
-        for (const std::string& cell : PlanRowTexts(row, formats)) result.Add(cell);
+    result.Numbers.push_back(static_cast<double>(report.Years.size()));
+    for (const PlanYearTexts& year : report.Years)
+        for (const std::string& cell : year) result.Add(cell);
+    result.Numbers.push_back(static_cast<double>(report.Rows.size()));
+    for (const PlanCellTexts& row : report.Rows)
+        for (const std::string& cell : row) result.Add(cell);
 }
 
+void RunPlan(Operation operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    const auto terms = ReadPlan(request, formats, result);
+    if (!terms) return;
+    if (operation == Operation::PlanReport) return AddPlanReport(result, *terms, formats);
+    const PlanSchedule schedule = ComputePlan(*terms);
+    if (operation == Operation::PlanCsv) {
+        result.Add(PlanCsv(schedule, formats));
+        result.Add(PlanFileName(*terms, ".csv"));
+        return;
+    }
+    result.Add(PlanJson(*terms, schedule, formats));
+}
 
 // The last schedule computed and its yearly totals. A schedule depends on
 // its terms alone, and a front asks for the texts, the CSV or the figures of
@@ -591,18 +586,6 @@ const KeptSchedule& ScheduleOf(const LoanTerms& terms, bool computeAnew) {
         kept = KeptSchedule{terms, std::move(schedule), std::move(years)};
     }
     return *kept;
-}
-void RunPlan(Operation operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
-    const auto terms = ReadPlan(request, formats, result);
-    if (!terms) return;
-    if (operation == Operation::PlanReport) return AddPlanReport(result, *terms, formats);
-    const PlanSchedule schedule = ComputePlan(*terms);
-    if (operation == Operation::PlanCsv) {
-        result.Add(PlanCsv(schedule, formats));
-        result.Add(PlanFileName(*terms, ".csv"));
-        return;
-    }
-    result.Add(PlanJson(*terms, schedule, formats));
 }
 
 // Kept out of quillaro_run: that function catches, so Emscripten routes each
