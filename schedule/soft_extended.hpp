@@ -469,6 +469,54 @@ inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) 
     return true;
 }
 
+// The same steps in the hardware's doubles, which round to nearest even on
+// every target this builds for (with contraction off): the double nearest
+// the exact result, and the exact remainder by the error-free
+// transformations. That double is also the result rounded first to 64 bits,
+// unless the exact value lies within a 2^-10 place of halfway to the next
+// double, where the first rounding could land on the halfway point; that,
+// and a result that is not a normal double well inside the range or is a
+// power of two (whose place below is half the one above), is left to the
+// integer steps. Cheaper than those where a 128-bit product is a call.
+[[gnu::always_inline]] inline bool NearestIsTwiceRounded(double nearest, double remainder) noexcept {
+    const std::uint64_t bits = BitCast<std::uint64_t>(nearest);
+    const std::uint64_t field = FieldOf(bits);
+    if ((field - 55 > 2045 - 55) | ((bits << 12) == 0)) return false;
+    const double halfPlace = BitCast<double>((field - 53) << 52);
+    return (remainder < 0 ? -remainder : remainder) < halfPlace * 0x1.ffp-1;  // NaN: false
+}
+
+// Knuth's two-sum: exact for finite operands whose sum does not overflow.
+[[gnu::always_inline]] inline bool FloatSum(double a, double b, double& result) noexcept {
+    const double sum = a + b;
+    const double bPart = sum - a;
+    const double remainder = (a - (sum - bPart)) + (b - bPart);
+    result = sum;
+    return NearestIsTwiceRounded(sum, remainder);
+}
+
+// Dekker's product, split at 2^27 + 1: exact where no split overflows and no
+// partial product leaves the normal range, which operands from 2^-400 to
+// 2^400 ensure.
+[[gnu::always_inline]] inline bool FloatProduct(double a, double b, double& result) noexcept {
+    constexpr std::uint64_t kLowestField = 1023 - 400;
+    constexpr std::uint64_t kFieldSpan = 800;
+    if ((FieldOf(BitCast<std::uint64_t>(a)) - kLowestField > kFieldSpan) |
+        (FieldOf(BitCast<std::uint64_t>(b)) - kLowestField > kFieldSpan))
+        return false;
+    constexpr double kSplitter = 0x1.0000002p27;
+    const double aScaled = a * kSplitter;
+    const double aHigh = aScaled - (aScaled - a);
+    const double aLow = a - aHigh;
+    const double bScaled = b * kSplitter;
+    const double bHigh = bScaled - (bScaled - b);
+    const double bLow = b - bHigh;
+    const double product = a * b;
+    const double remainder = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    result = product;
+    return NearestIsTwiceRounded(product, remainder);
+}
+
 [[gnu::always_inline]] inline bool ShortSum(std::uint64_t a, std::uint64_t b, std::uint64_t& result) noexcept {
     // Which operand is the larger stays the same from row to row: a branch
     // is cheaper here than selecting both ways.
@@ -479,6 +527,7 @@ inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) 
 }  // namespace soft_extended_detail
 
 [[gnu::always_inline]] inline double SoftExtended::DoubleProduct(double a, double b) noexcept {
+    if (double nearest; soft_extended_detail::FloatProduct(a, b, nearest)) return nearest;
     std::uint64_t result;
     if (soft_extended_detail::ShortProduct(BitCast<std::uint64_t>(a), BitCast<std::uint64_t>(b), result))
         return BitCast<double>(result);
@@ -486,6 +535,7 @@ inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) 
 }
 
 [[gnu::always_inline]] inline double SoftExtended::DoubleSum(double a, double b) noexcept {
+    if (double nearest; soft_extended_detail::FloatSum(a, b, nearest)) return nearest;
     std::uint64_t result;
     if (soft_extended_detail::ShortSum(BitCast<std::uint64_t>(a), BitCast<std::uint64_t>(b), result))
         return BitCast<double>(result);
@@ -493,6 +543,7 @@ inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) 
 }
 
 [[gnu::always_inline]] inline double SoftExtended::DoubleDifference(double a, double b) noexcept {
+    if (double nearest; soft_extended_detail::FloatSum(a, -b, nearest)) return nearest;
     std::uint64_t result;
     if (soft_extended_detail::ShortSum(BitCast<std::uint64_t>(a), BitCast<std::uint64_t>(b) ^ kLeadingBit,
                                        result))
