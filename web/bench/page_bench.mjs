@@ -7,7 +7,8 @@
 // are and gzip-compressed; and what the page opened from the file system
 // reads instead of the module and the wasm, its classic script. Time: from navigation to the first schedule on
 // display, for an address that holds an entry, against the same page
-// saved with that schedule already rendered into it (no script) and loaded
+// saved with that schedule already rendered into it (no script, nothing
+// preloaded for one) and loaded
 // from the same server in the same run. The live page is watched from
 // outside (a script this benchmark adds before the page's own) for the time
 // its schedule table gets its first row, which it writes with the rest of
@@ -60,7 +61,9 @@ try {
     await page.goto(`${origin}/${query}`);
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     const html = await page.evaluate(() => {
-      document.querySelectorAll('script').forEach((script) => script.remove());
+      // Without the script, and without the downloads that only the script
+      // uses: the module and the wasm that the head preloads.
+      document.querySelectorAll('script, link[rel=modulepreload], link[rel=preload]').forEach((element) => element.remove());
       return `<!doctype html>\n${document.documentElement.outerHTML}`;
     });
     await page.close();
