@@ -113,6 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&value, data + 3, sizeof value);
 
     const std::string text = quillaro::FormatMoneyText(value, formats);
+    // The writer gives the same bytes, within the room it asks for.
+    std::string laidEndToEnd(quillaro::MoneyTextRoom(formats), '\0');
+    laidEndToEnd.resize(
+        static_cast<std::size_t>(quillaro::WriteMoneyText(laidEndToEnd.data(), value, formats) - laidEndToEnd.data()));
+    if (laidEndToEnd != text) Fail();
     if (std::isnan(value)) {
         if (text != "NAN") Fail();
         return 0;

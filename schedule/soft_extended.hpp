@@ -501,9 +501,9 @@ inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) 
 [[gnu::always_inline]] inline bool FloatProduct(double a, double b, double& result) noexcept {
     constexpr std::uint64_t kLowestField = 1023 - 400;
     constexpr std::uint64_t kFieldSpan = 800;
-    if ((FieldOf(BitCast<std::uint64_t>(a)) - kLowestField > kFieldSpan) |
-        (FieldOf(BitCast<std::uint64_t>(b)) - kLowestField > kFieldSpan))
-        return false;
+    const std::uint64_t aField = FieldOf(BitCast<std::uint64_t>(a));
+    const std::uint64_t bField = FieldOf(BitCast<std::uint64_t>(b));
+    if ((aField - kLowestField > kFieldSpan) | (bField - kLowestField > kFieldSpan)) return false;
     constexpr double kSplitter = 0x1.0000002p27;
     const double aScaled = a * kSplitter;
     const double aHigh = aScaled - (aScaled - a);

@@ -86,6 +86,16 @@ CutMagnitude CutToMoneyDigits(double magnitude) {
 constexpr double kDirectCentsFrom = 0x1p-10;
 constexpr double kDirectCentsBelow = 999999;
 
+// How close to a half cent, in units of 2^-shift of a cent, the digits
+// decide instead: 2^shift / 10^10 + 1 for each shift, without a 64-bit
+// division per text.
+constexpr auto kHalfCentTolerance = [] {
+    std::array<std::uint64_t, 64> tolerance{};
+    for (std::size_t shift = 0; shift < tolerance.size(); ++shift)
+        tolerance[shift] = (std::uint64_t{1} << shift) / 10'000'000'000u + 1;
+    return tolerance;
+}();
+
 std::optional<std::uint64_t> CentsDirectly(double magnitude) {
     if (!(magnitude >= kDirectCentsFrom && magnitude < kDirectCentsBelow)) return std::nullopt;
     constexpr int kFractionBits = 52;
@@ -98,7 +108,7 @@ std::optional<std::uint64_t> CentsDirectly(double magnitude) {
     const std::uint64_t whole = hundredfold >> shift;
     const std::uint64_t rest = hundredfold & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    const std::uint64_t tolerance = (std::uint64_t{1} << shift) / 10'000'000'000u + 1;
+    const std::uint64_t tolerance = kHalfCentTolerance[shift];
     const std::uint64_t distance = rest > half ? rest - half : half - rest;
     if (distance <= tolerance) return std::nullopt;
     return whole + (rest > half ? 1 : 0);
@@ -116,8 +126,11 @@ struct CentsNumber {
     int DigitCount;
     unsigned Decimals;
 
-    explicit CentsNumber(std::uint64_t cents) : Digits{}, DigitCount(0), Decimals(static_cast<unsigned>(cents % 100)) {
-        auto integer = static_cast<std::uint32_t>(cents / 100);
+    // In 32 bits: a 64-bit division by a constant is a call where the
+    // target has no 64-bit multiply-high.
+    explicit CentsNumber(std::uint64_t cents)
+        : Digits{}, DigitCount(0), Decimals(static_cast<std::uint32_t>(cents) % 100) {
+        auto integer = static_cast<std::uint32_t>(cents) / 100;
         char* start = Digits + sizeof Digits;
         while (integer >= 100) {
             start -= 2;
@@ -305,6 +318,21 @@ std::string_view PeriodicityName(std::int32_t paymentsPerYear) {
 
 namespace {
 
+// The money text in the currency layout, written at out.
+template <class NumberWriter>
+char* WriteLaidOut(char* out, std::string_view layout, const LocaleFormats& formats, const NumberWriter& writeNumber) {
+    for (const char element : layout) {
+        if (element == '$') {
+            out = Copy(out, formats.CurrencySymbol);
+        } else if (element == 'n') {
+            out = writeNumber(out);
+        } else {
+            *out++ = element;
+        }
+    }
+    return out;
+}
+
 // The money text in the currency layout, sized once and written in place:
 // this runs three times per row.
 template <class NumberWriter>
@@ -315,38 +343,65 @@ std::string LaidOutMoneyText(bool negative, std::size_t numberLength, const Loca
     for (const char element : layout)
         length += element == '$' ? formats.CurrencySymbol.size() : element == 'n' ? numberLength : 1;
     std::string text(length, '\0');
-    char* out = text.data();
-    for (const char element : layout) {
-        if (element == '$') {
-            out = Copy(out, formats.CurrencySymbol);
-        } else if (element == 'n') {
-            out = writeNumber(out);
-        } else {
-            *out++ = element;
-        }
-    }
+    WriteLaidOut(text.data(), layout, formats, writeNumber);
     return text;
 }
 
-}  // namespace
-
-std::string FormatMoneyText(double value, const LocaleFormats& formats) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+// A money text, made by one of two hands: whole(text) for a text with
+// nothing to lay out (not a number, an infinity, the scientific form), or
+// laidOut(negative, number part's length, its writer).
+template <class Whole, class LaidOut>
+auto ComposeMoneyText(double value, const LocaleFormats& formats, const Whole& whole, const LaidOut& laidOut) {
+    if (std::isnan(value)) return whole("NAN");
+    if (std::isinf(value)) return whole(value > 0 ? "INF" : "-INF");
 
     const double magnitude = std::fabs(value);
     if (const std::optional<std::uint64_t> cents = CentsDirectly(magnitude)) {
         const CentsNumber number(*cents);
         // The sign goes with the digits: what rounds to zero is not negative.
-        return LaidOutMoneyText(std::signbit(value) && *cents > 0, number.Length(formats), formats,
-                                [&](char* out) { return WriteCentsNumber(out, number, formats); });
+        return laidOut(std::signbit(value) && *cents > 0, number.Length(formats),
+                       [&](char* out) { return WriteCentsNumber(out, number, formats); });
     }
 
     const CutMagnitude cut = CutToMoneyDigits(magnitude);
     const bool negative = std::signbit(value) && cut.Count > 0;
-    if (cut.Exponent > kLargestPlainExponent) return ScientificText(cut, negative, formats);
-    return LaidOutMoneyText(negative, NumberPartLength(cut, formats), formats,
-                            [&](char* out) { return WriteNumberPart(out, cut, formats); });
+    if (cut.Exponent > kLargestPlainExponent) return whole(ScientificText(cut, negative, formats));
+    return laidOut(negative, NumberPartLength(cut, formats),
+                   [&](char* out) { return WriteNumberPart(out, cut, formats); });
+}
+
+}  // namespace
+
+std::string FormatMoneyText(double value, const LocaleFormats& formats) {
+    return ComposeMoneyText(
+        value, formats, [](std::string_view text) { return std::string(text); },
+        [&](bool negative, std::size_t numberLength, const auto& writeNumber) {
+            return LaidOutMoneyText(negative, numberLength, formats, writeNumber);
+        });
+}
+
+std::size_t MoneyTextRoom(const LocaleFormats& formats) {
+    // The layout's punctuation (three at most) and the symbol around the
+    // longer of the number part (eight digits, two separators, the mark, two
+    // decimals) and the scientific form ("-1" "." "2345678" "E308").
+    constexpr std::size_t kLayoutMarks = 3;
+    constexpr std::size_t kPlainDigits = kLargestPlainExponent + kDecimals;
+    constexpr std::size_t kScientificChars = 2 + (kMaxRetainedDigits - 1) + 4;
+    const std::size_t plain = kPlainDigits + 2 * formats.GroupSeparator.size();
+    return kLayoutMarks + formats.CurrencySymbol.size() + formats.DecimalMark.size() +
+           std::max(plain, kScientificChars);
+}
+
+char* WriteMoneyText(char* out, double value, const LocaleFormats& formats) {
+    return ComposeMoneyText(
+        value, formats, [out](std::string_view text) { return Copy(out, text); },
+        [&](bool negative, std::size_t, const auto& writeNumber) {
+            return WriteLaidOut(out, LayoutFor(negative, formats), formats, writeNumber);
+        });
+}
+
+char* WriteIntegerText(char* out, std::int32_t value) {
+    return std::to_chars(out, out + kIntegerTextRoom, value).ptr;
 }
 
 std::string FormatCentsText(std::int64_t cents, const LocaleFormats& formats) {
@@ -414,6 +469,26 @@ std::string MonthText(ScheduleMonth month, const LocaleFormats& formats) {
     text += ", ";
     AppendPadded(text, month.Year, 4);
     return text;
+}
+
+std::size_t MonthTextRoom(const LocaleFormats& formats) {
+    // The longest name (or "mmm" for a month outside the year), ", " and a
+    // year of up to five digits.
+    std::size_t longest = 3;
+    for (const std::string& name : formats.MonthAbbreviations) longest = std::max(longest, name.size());
+    return longest + 2 + 5;
+}
+
+char* WriteMonthText(char* out, ScheduleMonth month, const LocaleFormats& formats) {
+    if (month.Month < 1 || month.Month > kMonthsPerYear) return Copy(out, MonthText(month, formats));
+    out = Copy(out, formats.MonthAbbreviations[month.Month - 1u]);
+    *out++ = ',';
+    *out++ = ' ';
+    unsigned year = month.Year;
+    if (year >= 10000) *out++ = static_cast<char>('0' + year / 10000), year %= 10000;
+    std::memcpy(out, kDigitPairs + 2 * (year / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (year % 100), 2);
+    return out + 4;
 }
 
 std::string FormatYearMonth(int year, int month) {

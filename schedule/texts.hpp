@@ -95,6 +95,16 @@ std::string FormatMonthText(ScheduleMonth month, LocaleFormats& formats = Proces
 // is always "mmm, yyyy" by the time a month is formatted.
 std::string MonthText(ScheduleMonth month, const LocaleFormats& formats);
 
+// The same texts written into a caller's buffer, for a caller that lays
+// thousands of them end to end: each writes at out, which has room for the
+// bytes its ...Room gives in these formats, and returns the end.
+inline constexpr std::size_t kIntegerTextRoom = 11;  // "-2147483648"
+std::size_t MoneyTextRoom(const LocaleFormats& formats);
+std::size_t MonthTextRoom(const LocaleFormats& formats);
+char* WriteIntegerText(char* out, std::int32_t value);
+char* WriteMoneyText(char* out, double value, const LocaleFormats& formats);
+char* WriteMonthText(char* out, ScheduleMonth month, const LocaleFormats& formats);
+
 // "2024-01": the four-digit year and the two-digit month, whatever the
 // regional formats; for file names and machine-readable output.
 std::string FormatYearMonth(int year, int month);

@@ -54,12 +54,26 @@ const MoneyCase kMoneyCases[] = {
     {"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "$0.00", "0,00 €"},
 };
 
+// WriteMoneyText's text, checked to stay within the room it asks for: the
+// bytes after that room are left as they were.
+std::string WrittenMoneyText(double value, const LocaleFormats& formats) {
+    const std::size_t room = MoneyTextRoom(formats);
+    std::string buffer(room + 8, '#');
+    const char* end = WriteMoneyText(buffer.data(), value, formats);
+    const auto length = static_cast<std::size_t>(end - buffer.data());
+    EXPECT_LE(length, room) << value;
+    EXPECT_EQ(buffer.substr(room), std::string(8, '#')) << value;
+    return buffer.substr(0, length);
+}
+
 class MoneyTextTable : public ::testing::TestWithParam<MoneyCase> {};
 
 TEST_P(MoneyTextTable, UnderBothSettings) {
     const MoneyCase& c = GetParam();
     EXPECT_EQ(FormatMoneyText(c.value, SettingsA()), c.underA);
     EXPECT_EQ(FormatMoneyText(c.value, SettingsB()), c.underB);
+    EXPECT_EQ(WrittenMoneyText(c.value, SettingsA()), c.underA);
+    EXPECT_EQ(WrittenMoneyText(c.value, SettingsB()), c.underB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoneyTextTable, ::testing::ValuesIn(kMoneyCases),
@@ -184,6 +198,22 @@ TEST(MoneyText, NonFiniteValues) {
     EXPECT_EQ(FormatMoneyText(-std::numeric_limits<double>::infinity(), formats), "-INF");
     EXPECT_EQ(FormatMoneyText(std::numeric_limits<double>::quiet_NaN(), formats), "NAN");
     EXPECT_EQ(FormatMoneyText(-std::numeric_limits<double>::quiet_NaN(), formats), "NAN");
+    EXPECT_EQ(WrittenMoneyText(-std::numeric_limits<double>::infinity(), formats), "-INF");
+    EXPECT_EQ(WrittenMoneyText(std::numeric_limits<double>::quiet_NaN(), formats), "NAN");
+}
+
+// The longest texts of the widest layout, with long separators and symbol,
+// fill the writer's room without passing it.
+TEST(MoneyText, WriterStaysWithinItsRoom) {
+    LocaleFormats formats;
+    formats.CurrencySymbol = "\xe2\x82\xac\xe2\x82\xac";
+    formats.GroupSeparator = "\xe2\x80\xaf";
+    formats.DecimalMark = "\xd9\xab";
+    formats.PositiveCurrencyLayout = 3;
+    formats.NegativeCurrencyLayout = 15;
+    for (const double value : {-99999999.99, 99999999.99, -12345678.9, -123456789.0, -1.2345678e-300,
+                               -std::numeric_limits<double>::max(), -0.005})
+        EXPECT_EQ(WrittenMoneyText(value, formats), FormatMoneyText(value, formats));
 }
 
 // The cut as the digits decide it, written again here as the oracle: the

@@ -83,6 +83,29 @@ TEST(FormatMonthText, FollowsTheRegionalMonthNames) {
     EXPECT_EQ(FormatMonthText(ScheduleMonth{9999, 3}, formats), "mars, 9999");
 }
 
+// The writers for texts laid end to end give the same bytes as the texts,
+// within the room they ask for.
+TEST(WrittenTexts, AreTheTextsWithinTheirRoom) {
+    LocaleFormats formats;
+    formats.MonthAbbreviations[4] = "\xd0\xbc\xd0\xb0\xd0\xb9\xd0\xb0";  // "мая"
+    struct MonthCase {
+        ScheduleMonth month;
+        const char* expected;
+    };
+    const MonthCase months[] = {{{2024, 1}, "Jan, 2024"}, {{33, 5}, "\xd0\xbc\xd0\xb0\xd0\xb9\xd0\xb0, 0033"},
+                                {{65535, 12}, "Dec, 65535"}, {{2024, 13}, "mmm, 2024"}};
+    for (const MonthCase& c : months) {
+        std::string buffer(MonthTextRoom(formats), '\0');
+        buffer.resize(static_cast<std::size_t>(WriteMonthText(buffer.data(), c.month, formats) - buffer.data()));
+        EXPECT_EQ(buffer, c.expected);
+        EXPECT_EQ(buffer, MonthText(c.month, formats));
+    }
+    for (const std::int32_t value : {0, 7, -1, 1200, 2147483647, -2147483647 - 1}) {
+        char digits[kIntegerTextRoom];
+        EXPECT_EQ(std::string(digits, WriteIntegerText(digits, value)), FormatIntegerText(value));
+    }
+}
+
 TEST(FormatMonthText, UsesTheProcessWideFormatsByDefault) {
     LocaleFormats& process = ProcessLocaleFormats();
     const LocaleFormats saved = process;

@@ -10,6 +10,9 @@ const kWasmFile = 'quillaro-core.wasm';
 // the core's PeriodIndex.
 const kPeriodicities = Object.freeze(['monthly', 'annually']);
 
+// The cells of a schedule's row, as the declarations give them.
+const kRowCells = 5;
+
 // The layout of the core's requests and answers, as the module describes it
 // (quillaro_layout in web/wasm/module.cpp): read when the module is loaded,
 // so that none of its numbers is written here. Every instance of this
@@ -26,6 +29,7 @@ function readLayout(module) {
   if (layoutText === null) {
     layout = JSON.parse(text);
     if (layout.counts.periodicities !== kPeriodicities.length) throw new Error('the core knows other pay periodicities');
+    if (layout.counts.scheduleColumns !== kRowCells) throw new Error('the core has other columns');
     fieldNames = [];
     for (const [name, index] of Object.entries(layout.fields)) fieldNames[index] = name;
     layoutText = text;
@@ -369,6 +373,16 @@ class Texts {
     for (let index = start; index < end; ++index) texts.push(this.at(index));
     return texts;
   }
+
+  // The kRowCells texts from first on, which the caller knows are there: a
+  // row's cells, read thousands of times.
+  rowCells(first) {
+    const whole = this.#whole;
+    const ends = this.#ends;
+    const start = first === 0 ? 0 : ends[first - 1];
+    const [a, b, c, d, e] = [ends[first], ends[first + 1], ends[first + 2], ends[first + 3], ends[first + 4]];
+    return [whole.slice(start, a), whole.slice(a, b), whole.slice(b, c), whole.slice(c, d), whole.slice(d, e)];
+  }
 }
 
 function month(numbers, at) {
@@ -489,39 +503,35 @@ function failure(answer) {
 // texts on first use.
 class ScheduleRow {
   #source;
+  #numbers;
+  #at;
   #index;
   #cells = undefined;
 
-  constructor(source, index) {
+  constructor(source, index, at) {
     this.#source = source;
+    this.#numbers = source.numbers;
+    this.#at = at;
     this.#index = index;
   }
 
-  #number(offset) {
-    return this.#source.numbers[this.#source.rowsAt + this.#index * layout.counts.row + offset];
-  }
-
   get period() {
-    return this.#number(0);
+    return this.#numbers[this.#at];
   }
   get interest() {
-    return this.#number(1);
+    return this.#numbers[this.#at + 1];
   }
   get principal() {
-    return this.#number(2);
+    return this.#numbers[this.#at + 2];
   }
   get balance() {
-    return this.#number(3);
+    return this.#numbers[this.#at + 3];
   }
   get paymentDate() {
-    return { year: this.#number(4), month: this.#number(5) };
+    return { year: this.#numbers[this.#at + 4], month: this.#numbers[this.#at + 5] };
   }
   get cells() {
-    if (this.#cells === undefined) {
-      const texts = this.#source.texts();
-      const first = this.#index * layout.counts.scheduleColumns;
-      this.#cells = [texts.at(first), texts.at(first + 1), texts.at(first + 2), texts.at(first + 3), texts.at(first + 4)];
-    }
+    this.#cells ??= this.#source.texts().rowCells(this.#index * kRowCells);
     return this.#cells;
   }
 
@@ -569,9 +579,10 @@ function scheduleFrom(answer, labels, texts, csv, figures) {
   const summaryAt = rowCount * counts.scheduleColumns;
   const yearsAt = summaryAt + counts.summaryLines;
   const summaryValuesAt = yearsAt + yearCount * counts.yearlyColumns;
-  const source = { numbers, rowsAt: head + counts.scheduleHead, texts };
+  const source = { numbers, texts };
+  const rowsAt = head + counts.scheduleHead;
   const rows = new Array(rowCount);
-  for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(source, row);
+  for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(source, row, rowsAt + row * counts.row);
   const yearsNumbersAt = head + counts.scheduleHead + rowCount * counts.row;
   const yearlyTotals = new Array(yearCount);
   for (let year = 0; year < yearCount; ++year)

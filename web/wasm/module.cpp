@@ -14,8 +14,10 @@
 // them all at once and cuts each from the whole only when it is read.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -209,25 +211,45 @@ std::string LayoutJson() {
 struct Result {
     Status Outcome = Status::Done;
     std::vector<double> Numbers;
-    // Not a std::string: its appends are calls into the prebuilt libc++,
-    // where a vector's inline.
-    std::vector<char> Texts;
     std::vector<std::uint32_t> TextEnds;  // in UTF-16 units of the decoded texts
 
-    void Add(std::string_view text) {
-        Texts.insert(Texts.end(), text.begin(), text.end());
-        textUnits_ += static_cast<std::uint32_t>(Utf16Length(text));
+    // Where the next texts go, with room for bytes more; valid until the
+    // next call. Texts are written there and each ended with Close.
+    char* Room(std::size_t bytes) {
+        if (texts_.size() - used_ < bytes) texts_.resize(std::max(2 * texts_.size(), used_ + bytes));
+        return texts_.data() + used_;
+    }
+    // Ends the text that runs from the end of the last one to end. ascii:
+    // it holds no other byte, so that its UTF-16 units are its bytes.
+    void Close(const char* end, bool ascii = false) {
+        const auto size = static_cast<std::size_t>(end - (texts_.data() + used_));
+        textUnits_ += static_cast<std::uint32_t>(
+            ascii ? size : Utf16Length(std::string_view(texts_.data() + used_, size)));
+        used_ += size;
         TextEnds.push_back(textUnits_);
     }
+    void Add(std::string_view text) {
+        char* out = Room(text.size());
+        std::memcpy(out, text.data(), text.size());
+        Close(out + text.size());
+    }
+    const char* TextData() const { return texts_.data(); }
+    std::size_t TextSize() const { return used_; }
+
+    // The room stays for the next answer.
     void Clear() {
         Outcome = Status::Done;
         Numbers.clear();
-        Texts.clear();
         TextEnds.clear();
+        used_ = 0;
         textUnits_ = 0;
     }
 
 private:
+    // Not a std::string: its appends are calls into the prebuilt libc++,
+    // where a vector's inline. Its size is the room; used_ bytes hold texts.
+    std::vector<char> texts_;
+    std::size_t used_ = 0;
     std::uint32_t textUnits_ = 0;
 };
 
@@ -268,43 +290,83 @@ LoanEntry EntryFrom(const std::int32_t* request) {
                      request[kPeriodIndex],        request[kStartMonthIndex],    TextAt(request, kStartYearText)};
 }
 
-void AddMonth(Result& result, ScheduleMonth month) {
-    result.Numbers.push_back(month.Year);
-    result.Numbers.push_back(month.Month);
+// The schedule's numbers: its head (its totals, start and pay-off, the
+// number of years in its yearly totals), its rows, then each year's totals;
+// written in place, one row after another.
+void AddScheduleNumbers(Result& result, const AmortizationSchedule& schedule, const std::vector<YearlyTotal>& years) {
+    const std::size_t at = result.Numbers.size();
+    result.Numbers.resize(at + kScheduleHeadNumbers + kRowNumbers * schedule.Rows.size() + kYearNumbers * years.size());
+    double* out = result.Numbers.data() + at;
+    const auto month = [&out](ScheduleMonth value) {
+        *out++ = value.Year;
+        *out++ = value.Month;
+    };
+    *out++ = schedule.PaymentPerPeriod;
+    *out++ = schedule.TotalInterest;
+    *out++ = schedule.TotalPrincipal;
+    *out++ = static_cast<double>(schedule.TotalPeriods);
+    month(schedule.LoanStart);
+    month(schedule.PayOffDate);
+    *out++ = static_cast<double>(years.size());
+    for (const ScheduleRow& row : schedule.Rows) {
+        *out++ = static_cast<double>(row.PeriodNumber);
+        *out++ = row.InterestPart;
+        *out++ = row.PrincipalPart;
+        *out++ = row.RemainingBalance;
+        month(row.PaymentDate);
+    }
+    for (const YearlyTotal& year : years) {
+        *out++ = static_cast<double>(year.Year);
+        *out++ = static_cast<double>(year.Payments);
+        *out++ = year.InterestPaid;
+        *out++ = year.PrincipalPaid;
+        *out++ = year.BalanceAtYearEnd;
+    }
 }
 
-// The schedule's numbers: its head (its totals, start and pay-off, the
-// number of years in its yearly totals), its rows, then each year's totals.
-void AddScheduleNumbers(Result& result, const AmortizationSchedule& schedule, const std::vector<YearlyTotal>& years) {
-    result.Numbers.reserve(kTermsNumbers + kScheduleHeadNumbers + kRowNumbers * schedule.Rows.size() +
-                           kYearNumbers * years.size());
-    result.Numbers.insert(result.Numbers.end(), {schedule.PaymentPerPeriod, schedule.TotalInterest,
-                                                 schedule.TotalPrincipal, static_cast<double>(schedule.TotalPeriods)});
-    AddMonth(result, schedule.LoanStart);
-    AddMonth(result, schedule.PayOffDate);
-    result.Numbers.push_back(static_cast<double>(years.size()));
-    for (const ScheduleRow& row : schedule.Rows) {
-        result.Numbers.insert(result.Numbers.end(), {static_cast<double>(row.PeriodNumber), row.InterestPart,
-                                                     row.PrincipalPart, row.RemainingBalance});
-        AddMonth(result, row.PaymentDate);
-    }
-    for (const YearlyTotal& year : years)
-        result.Numbers.insert(result.Numbers.end(), {static_cast<double>(year.Year), static_cast<double>(year.Payments),
-                                                     year.InterestPaid, year.PrincipalPaid, year.BalanceAtYearEnd});
+bool IsAscii(std::string_view text) {
+    for (const char byte : text)
+        if (static_cast<unsigned char>(byte) >= 0x80) return false;
+    return true;
+}
+
+// Whether every text of the formats is ASCII, and with them every row's
+// cells: then a cell's UTF-16 units are its bytes.
+bool AsciiFormats(const LocaleFormats& formats) {
+    bool ascii = IsAscii(formats.CurrencySymbol) && IsAscii(formats.GroupSeparator) && IsAscii(formats.DecimalMark);
+    for (const std::string& name : formats.MonthAbbreviations) ascii = ascii && IsAscii(name);
+    return ascii;
 }
 
 // The schedule's texts, asked for apart from its numbers: the rows' cells,
-// the summary lines, the years' cells and the summary's values.
-void AddScheduleTexts(Result& result, const ScheduleTexts& texts, const std::vector<YearlyTotal>& years,
+// the summary lines, the years' cells and the summary's values. The rows'
+// cells, thousands of them, are written straight into the answer.
+void AddScheduleTexts(Result& result, const AmortizationSchedule& schedule, const std::vector<YearlyTotal>& years,
                       const LocaleFormats& formats) {
-    result.Texts.reserve(48 * (texts.Rows.size() + years.size() + 2));
-    result.TextEnds.reserve(kScheduleColumnCount * (texts.Rows.size() + years.size()) + 2 * kScheduleSummaryLineCount);
-    for (const ScheduleCellTexts& row : texts.Rows)
-        for (const std::string& cell : row) result.Add(cell);
-    for (const std::string& line : ScheduleSummaryLines(texts.SummaryValues)) result.Add(line);
+    result.TextEnds.reserve(kScheduleColumnCount * (schedule.Rows.size() + years.size()) +
+                            2 * kScheduleSummaryLineCount);
+    const bool ascii = AsciiFormats(formats);
+    const std::size_t moneyRoom = MoneyTextRoom(formats);
+    const std::size_t rowRoom = kIntegerTextRoom + 3 * moneyRoom + MonthTextRoom(formats);
+    for (const ScheduleRow& row : schedule.Rows) {
+        // The cells in the columns' order, as ScheduleRowTexts gives them.
+        char* out = result.Room(rowRoom);
+        out = WriteIntegerText(out, row.PeriodNumber);
+        result.Close(out, true);
+        out = WriteMoneyText(out, row.InterestPart, formats);
+        result.Close(out, ascii);
+        out = WriteMoneyText(out, row.PrincipalPart, formats);
+        result.Close(out, ascii);
+        out = WriteMoneyText(out, row.RemainingBalance, formats);
+        result.Close(out, ascii);
+        out = WriteMonthText(out, row.PaymentDate, formats);
+        result.Close(out, ascii);
+    }
+    const auto summaryValues = ScheduleSummaryValueTexts(schedule, formats);
+    for (const std::string& line : ScheduleSummaryLines(summaryValues)) result.Add(line);
     for (const YearlyCellTexts& row : MakeYearlyTotalTexts(years, formats))
         for (const std::string& cell : row) result.Add(cell);
-    for (const std::string& value : texts.SummaryValues) result.Add(value);
+    for (const std::string& value : summaryValues) result.Add(value);
 }
 
 void AddAxis(Result& result, const MoneyAxis& axis) {
@@ -588,51 +650,44 @@ const KeptSchedule& ScheduleOf(const LoanTerms& terms, bool computeAnew) {
     return *kept;
 }
 
-// Kept out of quillaro_run: that function catches, so Emscripten routes each
-// call in it that could throw through JavaScript; inlined there, every text
-// of every row would take that way.
-[[gnu::noinline]] void Run(const std::int32_t* request, Result& result) {
-    const auto operation = static_cast<Operation>(request[kOperation]);
-    LocaleFormats formats = FormatsFrom(request);
-    if (operation == Operation::MoneyText) {
-        result.Add(FormatMoneyText(ValueFrom(request), formats));
+void RunMoneyText(Operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    result.Add(FormatMoneyText(ValueFrom(request), formats));
+}
+
+void RunLabels(Operation, const std::int32_t*, const LocaleFormats&, Result& result) {
+    AddLabels(result);
+}
+
+void RunReadMonth(Operation, const std::int32_t* request, const LocaleFormats&, Result& result) {
+    const auto month = ReadYearMonth(TextAt(request, kMonthText));
+    if (!month || month->Year < kFirstYear || month->Year > kLastYear) {
+        result.Outcome = Status::Rejected;
         return;
     }
-    if (operation == Operation::Labels) {
-        AddLabels(result);
-        return;
-    }
-    if (operation == Operation::ReadMonth) {
-        const auto month = ReadYearMonth(TextAt(request, kMonthText));
-        if (!month || month->Year < kFirstYear || month->Year > kLastYear) {
-            result.Outcome = Status::Rejected;
-            return;
-        }
-        result.Numbers.insert(result.Numbers.end(), {static_cast<double>(month->Year), static_cast<double>(month->Month)});
-        return;
-    }
-    if (operation == Operation::Plan || operation == Operation::PlanReport || operation == Operation::PlanCsv) {
-        RunPlan(operation, request, formats, result);
-        return;
-    }
-    if (operation == Operation::MonthText) {
-        const double year = ValueFrom(request);
-        const int month = request[kStartMonthIndex] + 1;
-        if (!(year >= kFirstYear && year <= kLastYear) || year != static_cast<int>(year) || month < 1 ||
-            month > kMonthsPerYear) {
-            result.Outcome = Status::MalformedRequest;
-            return;
-        }
-        result.Add(FormatYearMonth(static_cast<int>(year), month));
-        return;
-    }
-    if (operation != Operation::Validate && operation != Operation::Calculate && operation != Operation::Csv &&
-        operation != Operation::ReportFigures && operation != Operation::ScheduleTexts) {
+    result.Numbers.insert(result.Numbers.end(), {static_cast<double>(month->Year), static_cast<double>(month->Month)});
+}
+
+void RunMonthText(Operation, const std::int32_t* request, const LocaleFormats&, Result& result) {
+    const double year = ValueFrom(request);
+    const int month = request[kStartMonthIndex] + 1;
+    if (!(year >= kFirstYear && year <= kLastYear) || year != static_cast<int>(year) || month < 1 ||
+        month > kMonthsPerYear) {
         result.Outcome = Status::MalformedRequest;
         return;
     }
+    result.Add(FormatYearMonth(static_cast<int>(year), month));
+}
 
-    const LoanEntry entry = EntryFrom(request);
+// A loan's entry as the request gives it, and its terms once validated.
+struct Loan {
+    LoanEntry Entry;
+    LoanTerms Terms;
+};
+
+// The requests on a loan's entry validate it first: the terms go first in
+// the answer; a refused entry answers why, and gives no loan.
+std::optional<Loan> ValidLoan(const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    LoanEntry entry = EntryFrom(request);
     // A start year that is no number escapes as a ConversionFailure, which
     // quillaro_run turns into the start year's rejection.
     const auto validated = ValidateLoanEntry(entry, formats.DecimalMark);
@@ -640,33 +695,87 @@ const KeptSchedule& ScheduleOf(const LoanTerms& terms, bool computeAnew) {
         result.Outcome = Status::Rejected;
         result.Numbers.push_back(static_cast<double>(failure->Field));
         result.Add(failure->Message);
-        return;
+        return std::nullopt;
     }
     const LoanTerms& terms = std::get<LoanTerms>(validated);
     if (terms.StartCalendarYear < kFirstYear || terms.StartCalendarYear > kLastYear) {
         RejectStartYear(result);
-        return;
+        return std::nullopt;
     }
     AddTerms(result, terms);
-    if (operation == Operation::Validate) return;
+    return Loan{std::move(entry), terms};
+}
 
-    const KeptSchedule& kept = ScheduleOf(terms, operation == Operation::Calculate);
-    const AmortizationSchedule& schedule = kept.Schedule;
-    if (operation == Operation::ReportFigures) {
-        AddFigures(result, MakeReportFigures(terms, schedule, formats), SuggestedFileName(entry, terms, ".csv"));
+void RunValidate(Operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    ValidLoan(request, formats, result);
+}
+
+void RunCalculate(Operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    if (const auto loan = ValidLoan(request, formats, result)) {
+        const KeptSchedule& kept = ScheduleOf(loan->Terms, true);
+        AddScheduleNumbers(result, kept.Schedule, kept.Years);
+    }
+}
+
+void RunScheduleTexts(Operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    if (const auto loan = ValidLoan(request, formats, result)) {
+        const KeptSchedule& kept = ScheduleOf(loan->Terms, false);
+        AddScheduleTexts(result, kept.Schedule, kept.Years, formats);
+    }
+}
+
+void RunCsv(Operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    if (const auto loan = ValidLoan(request, formats, result)) {
+        result.Add(ScheduleCsv(MakeScheduleTexts(ScheduleOf(loan->Terms, false).Schedule, formats)));
+        result.Add(SuggestedFileName(loan->Entry, loan->Terms, ".csv"));
+    }
+}
+
+void RunReportFigures(Operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    if (const auto loan = ValidLoan(request, formats, result)) {
+        AddFigures(result, MakeReportFigures(loan->Terms, ScheduleOf(loan->Terms, false).Schedule, formats),
+                   SuggestedFileName(loan->Entry, loan->Terms, ".csv"));
+    }
+}
+
+// Each operation's runner, called through this table: the browser compiles
+// a function of the wasm when it is first called, and a runner reached only
+// through the table stays a function of its own rather than one more part
+// of a single function holding every request's code, so that the first
+// request compiles what it uses.
+using Runner = void (*)(Operation, const std::int32_t*, const LocaleFormats&, Result&);
+constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::PlanCsv) + 1;
+constexpr auto kRunners = [] {
+    std::array<Runner, kOperationCount> runners{};
+    const auto set = [&runners](Operation operation, Runner runner) {
+        runners[static_cast<std::size_t>(operation)] = runner;
+    };
+    set(Operation::Validate, RunValidate);
+    set(Operation::Calculate, RunCalculate);
+    set(Operation::ScheduleTexts, RunScheduleTexts);
+    set(Operation::Csv, RunCsv);
+    set(Operation::ReportFigures, RunReportFigures);
+    for (const Operation plan : {Operation::Plan, Operation::PlanReport, Operation::PlanCsv}) set(plan, RunPlan);
+    set(Operation::MoneyText, RunMoneyText);
+    set(Operation::Labels, RunLabels);
+    set(Operation::ReadMonth, RunReadMonth);
+    set(Operation::MonthText, RunMonthText);
+    return runners;
+}();
+static_assert(std::all_of(kRunners.begin(), kRunners.end(), [](Runner runner) { return runner != nullptr; }),
+              "every operation has its runner");
+
+// Kept out of quillaro_run: that function catches, so Emscripten routes each
+// call in it that could throw through JavaScript; inlined there, every text
+// of every row would take that way.
+[[gnu::noinline]] void Run(const std::int32_t* request, Result& result) {
+    const std::int32_t operation = request[kOperation];
+    if (operation < 0 || static_cast<std::size_t>(operation) >= kRunners.size()) {
+        result.Outcome = Status::MalformedRequest;
         return;
     }
-    if (operation == Operation::Calculate) {
-        AddScheduleNumbers(result, schedule, kept.Years);
-        return;
-    }
-    const ScheduleTexts texts = MakeScheduleTexts(schedule, formats);
-    if (operation == Operation::Csv) {
-        result.Add(ScheduleCsv(texts));
-        result.Add(SuggestedFileName(entry, terms, ".csv"));
-        return;
-    }
-    AddScheduleTexts(result, texts, kept.Years, formats);
+    kRunners[static_cast<std::size_t>(operation)](static_cast<Operation>(operation), request, FormatsFrom(request),
+                                                  result);
 }
 
 }  // namespace
@@ -723,10 +832,10 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_result_number_count() {
     return static_cast<std::int32_t>(quillaro::web::LastResult().Numbers.size());
 }
 EMSCRIPTEN_KEEPALIVE const char* quillaro_result_text() {
-    return quillaro::web::LastResult().Texts.data();
+    return quillaro::web::LastResult().TextData();
 }
 EMSCRIPTEN_KEEPALIVE std::int32_t quillaro_result_text_size() {
-    return static_cast<std::int32_t>(quillaro::web::LastResult().Texts.size());
+    return static_cast<std::int32_t>(quillaro::web::LastResult().TextSize());
 }
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* quillaro_result_text_ends() {
     return quillaro::web::LastResult().TextEnds.data();
