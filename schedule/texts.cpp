@@ -163,10 +163,15 @@ char* Copy(char* out, std::string_view text) {
 }
 
 char* WriteCentsNumber(char* out, const CentsNumber& number, const LocaleFormats& formats) {
+    // A group at a time: the first of one to three digits, then threes.
     const char* digit = number.Digits + sizeof number.Digits - number.DigitCount;
-    for (int position = 0; position < number.DigitCount; ++position) {
-        if (position > 0 && (number.DigitCount - position) % 3 == 0) out = Copy(out, formats.GroupSeparator);
-        *out++ = *digit++;
+    const int group = (number.DigitCount - 1) % 3 + 1;
+    for (int position = 0; position < group; ++position) *out++ = *digit++;
+    for (int left = number.DigitCount - group; left > 0; left -= 3) {
+        out = Copy(out, formats.GroupSeparator);
+        std::memcpy(out, digit, 3);
+        out += 3;
+        digit += 3;
     }
     out = Copy(out, formats.DecimalMark);
     std::memcpy(out, kDigitPairs + 2 * number.Decimals, 2);

@@ -71,7 +71,9 @@ try {
 
     const live = [];
     const saved = [];
-    for (let repetition = 0; repetition < kRepetitions; ++repetition) {
+    // A first round of both, not counted: the browser's caches and the
+    // compiled code then stand as for every round after it, on both sides.
+    for (let repetition = -1; repetition < kRepetitions; ++repetition) {
       const livePage = await browser.context.newPage();
       await livePage.addInitScript(() => {
         new MutationObserver((_, observer) => {
@@ -82,12 +84,15 @@ try {
       });
       await livePage.goto(`${origin}/${query}`);
       await livePage.waitForFunction(() => window.quillaroScheduleShown !== undefined);
-      live.push(await livePage.evaluate(() => window.quillaroScheduleShown));
+      const liveTime = await livePage.evaluate(() => window.quillaroScheduleShown);
       await livePage.close();
       const savedPage = await browser.context.newPage();
       await savedPage.goto(`${origin}/${kSaved}`);
-      saved.push(await savedPage.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
+      const savedTime = await savedPage.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd);
       await savedPage.close();
+      if (repetition < 0) continue;
+      live.push(liveTime);
+      saved.push(savedTime);
     }
     const liveMedian = median(live);
     const savedMedian = median(saved);

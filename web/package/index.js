@@ -503,32 +503,33 @@ function failure(answer) {
 // texts on first use.
 class ScheduleRow {
   #source;
-  #numbers;
-  #at;
   #index;
   #cells = undefined;
 
-  constructor(source, index, at) {
+  constructor(source, index) {
     this.#source = source;
-    this.#numbers = source.numbers;
-    this.#at = at;
     this.#index = index;
   }
 
+  #number(offset) {
+    const source = this.#source;
+    return source.numbers[source.rowsAt + this.#index * source.rowNumbers + offset];
+  }
+
   get period() {
-    return this.#numbers[this.#at];
+    return this.#number(0);
   }
   get interest() {
-    return this.#numbers[this.#at + 1];
+    return this.#number(1);
   }
   get principal() {
-    return this.#numbers[this.#at + 2];
+    return this.#number(2);
   }
   get balance() {
-    return this.#numbers[this.#at + 3];
+    return this.#number(3);
   }
   get paymentDate() {
-    return { year: this.#numbers[this.#at + 4], month: this.#numbers[this.#at + 5] };
+    return { year: this.#number(4), month: this.#number(5) };
   }
   get cells() {
     this.#cells ??= this.#source.texts().rowCells(this.#index * kRowCells);
@@ -579,10 +580,9 @@ function scheduleFrom(answer, labels, texts, csv, figures) {
   const summaryAt = rowCount * counts.scheduleColumns;
   const yearsAt = summaryAt + counts.summaryLines;
   const summaryValuesAt = yearsAt + yearCount * counts.yearlyColumns;
-  const source = { numbers, texts };
-  const rowsAt = head + counts.scheduleHead;
+  const source = { numbers, rowsAt: head + counts.scheduleHead, rowNumbers: counts.row, texts };
   const rows = new Array(rowCount);
-  for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(source, row, rowsAt + row * counts.row);
+  for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(source, row);
   const yearsNumbersAt = head + counts.scheduleHead + rowCount * counts.row;
   const yearlyTotals = new Array(yearCount);
   for (let year = 0; year < yearCount; ++year)

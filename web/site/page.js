@@ -54,7 +54,7 @@ function pageLanguage() {
 }
 
 const kLanguage = pageLanguage();
-const kCatalogue = kCatalogues[kLanguage] ?? {};
+const kCatalogue = kCatalogues[kLanguage] === undefined ? {} : JSON.parse(kCatalogues[kLanguage]);
 
 function translate({ context, source }) {
   const translation = kCatalogue[`${context}\u0004${source}`];
@@ -491,16 +491,17 @@ function openPlan(event) {
 }
 
 // The classic form of this page (quillaro-page-classic.js, for file://)
-// holds the wasm as base64; the module form loads it from beside itself.
-function wasmSource() {
+// holds the wasm as base64; the module form takes the wasm that the page's
+// head compiled as it downloaded, or loads it from beside itself.
+async function wasmSource() {
   if (typeof quillaroEmbeddedWasm === 'string')
     return Uint8Array.from(atob(quillaroEmbeddedWasm), (character) => character.charCodeAt(0));
-  return new URL('quillaro-core.wasm', import.meta.url);
+  return (await window.quillaroCompiledWasm) ?? new URL('quillaro-core.wasm', import.meta.url);
 }
 
 async function start() {
   // The core compiles while the page writes its texts.
-  const loading = loadQuillaro({ wasm: wasmSource() });
+  const loading = wasmSource().then((wasm) => loadQuillaro({ wasm }));
   writePageTexts();
   nameBrowsersRegion();
   showCurrency();

@@ -128,9 +128,13 @@ async function catalogueDeclarations(pageTexts) {
     catalogues[match[1].replace('_', '-')] = entries;
   }
   if (!catalogues.de || !catalogues.en) throw new Error(`no catalogues in ${options.translations}`);
-  return `// The window's catalogues, for the languages the page speaks: written by
-// web/tools/stage.mjs from translations/*.ts.
-const kCatalogues = ${JSON.stringify(catalogues)};
+  // Each language's catalogue as its JSON text, which the page parses for
+  // its one language: a text costs the page's start far less than an object
+  // of every language's translations built as the module runs.
+  const texts = Object.fromEntries(Object.entries(catalogues).map(([language, entries]) => [language, JSON.stringify(entries)]));
+  return `// The window's catalogues, for the languages the page speaks, each as JSON:
+// written by web/tools/stage.mjs from translations/*.ts.
+const kCatalogues = ${JSON.stringify(texts)};
 const kPublisherAddress = ${JSON.stringify(options.homepage)};
 `;
 }
