@@ -85,6 +85,9 @@ try {
       await livePage.goto(`${origin}/${query}`);
       await livePage.waitForFunction(() => window.quillaroScheduleShown !== undefined);
       const liveTime = await livePage.evaluate(() => window.quillaroScheduleShown);
+      // Closed once its work is done: pages of one origin may share a
+      // renderer, where what is left of its work would weigh on the next.
+      await livePage.waitForFunction(() => document.documentElement.dataset.ready === 'true');
       await livePage.close();
       const savedPage = await browser.context.newPage();
       await savedPage.goto(`${origin}/${kSaved}`);
