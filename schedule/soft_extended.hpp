@@ -7,6 +7,7 @@
 #pragma once
 
 #include <bit>
+#include <cfloat>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -478,6 +479,10 @@ inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) 
 // and a result that is not a normal double well inside the range or is a
 // power of two (whose place below is half the one above), is left to the
 // integer steps. Cheaper than those where a 128-bit product is a call.
+// Only where a double's arithmetic is done in doubles: the transformations
+// are exact only then.
+inline constexpr bool kDoublesEvaluateAsDoubles = FLT_EVAL_METHOD == 0;
+
 [[gnu::always_inline]] inline bool NearestIsTwiceRounded(double nearest, double remainder) noexcept {
     const std::uint64_t bits = BitCast<std::uint64_t>(nearest);
     const std::uint64_t field = FieldOf(bits);
@@ -488,6 +493,7 @@ inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) 
 
 // Knuth's two-sum: exact for finite operands whose sum does not overflow.
 [[gnu::always_inline]] inline bool FloatSum(double a, double b, double& result) noexcept {
+    if constexpr (!kDoublesEvaluateAsDoubles) return false;
     const double sum = a + b;
     const double bPart = sum - a;
     const double remainder = (a - (sum - bPart)) + (b - bPart);
@@ -499,6 +505,7 @@ inline std::uint64_t FieldOf(std::uint64_t bits) noexcept { return (bits >> 52) 
 // partial product leaves the normal range, which operands from 2^-400 to
 // 2^400 ensure.
 [[gnu::always_inline]] inline bool FloatProduct(double a, double b, double& result) noexcept {
+    if constexpr (!kDoublesEvaluateAsDoubles) return false;
     constexpr std::uint64_t kLowestField = 1023 - 400;
     constexpr std::uint64_t kFieldSpan = 800;
     const std::uint64_t aField = FieldOf(BitCast<std::uint64_t>(a));
