@@ -567,48 +567,96 @@ class YearlyTotal {
   }
 }
 
-// A schedule from calculate()'s numbers. Its texts (the rows' cells, the
-// summary, the yearly cells) come from one more call into the core, made
-// the first time any of them is read: texts() gives them.
-function scheduleFrom(answer, labels, texts, csv, figures) {
-  const { numbers } = answer;
-  const { counts } = layout;
-  const head = counts.terms;
-  const yearCount = numbers[head + 8];
-  const rowCount = (numbers.length - counts.terms - counts.scheduleHead - yearCount * counts.year) / counts.row;
-  // Where the texts answer holds each part.
-  const summaryAt = rowCount * counts.scheduleColumns;
-  const yearsAt = summaryAt + counts.summaryLines;
-  const summaryValuesAt = yearsAt + yearCount * counts.yearlyColumns;
-  const source = { numbers, rowsAt: head + counts.scheduleHead, rowNumbers: counts.row, texts };
-  const rows = new Array(rowCount);
-  for (let row = 0; row < rowCount; ++row) rows[row] = new ScheduleRow(source, row);
-  const yearsNumbersAt = head + counts.scheduleHead + rowCount * counts.row;
-  const yearlyTotals = new Array(yearCount);
-  for (let year = 0; year < yearCount; ++year)
-    yearlyTotals[year] = new YearlyTotal(numbers, yearsNumbersAt + year * counts.year, texts, yearsAt + year * counts.yearlyColumns);
-  return {
-    terms: terms(numbers),
-    payment: numbers[head],
-    totalInterest: numbers[head + 1],
-    totalPrincipal: numbers[head + 2],
-    totalPeriods: numbers[head + 3],
-    loanStart: month(numbers, head + 4),
-    payOff: month(numbers, head + 6),
-    headings: [...labels.columnHeadings],
-    rows,
-    get summary() {
-      return texts().slice(summaryAt, summaryAt + counts.summaryLines);
-    },
-    get summaryValues() {
-      return texts().slice(summaryValuesAt, summaryValuesAt + counts.summaryLines);
-    },
-    summaryLabels: [...labels.summaryLabels],
-    yearlyHeadings: [...labels.yearlyHeadings],
-    yearlyTotals,
-    csv,
-    reportFigures: figures,
-  };
+// A schedule from calculate()'s numbers: its own members at once; its rows
+// and yearly totals, views of those numbers, made when first read. Its
+// texts (the rows' cells, the summary, the yearly cells) come from one more
+// call into the core, made the first time any of them is read: texts()
+// gives them.
+class Schedule {
+  #source;
+  #rowCount;
+  #yearCount;
+  #yearsNumbersAt;
+  #yearsAt;
+  #summaryAt;
+  #summaryValuesAt;
+  #rows = null;
+  #yearlyTotals = null;
+
+  constructor(answer, labels, texts, csv, figures) {
+    const { numbers } = answer;
+    const { counts } = layout;
+    const head = counts.terms;
+    const yearCount = numbers[head + 8];
+    const rowCount = (numbers.length - counts.terms - counts.scheduleHead - yearCount * counts.year) / counts.row;
+    this.#source = { numbers, rowsAt: head + counts.scheduleHead, rowNumbers: counts.row, texts };
+    this.#rowCount = rowCount;
+    this.#yearCount = yearCount;
+    this.#yearsNumbersAt = head + counts.scheduleHead + rowCount * counts.row;
+    // Where the texts answer holds each part.
+    this.#summaryAt = rowCount * counts.scheduleColumns;
+    this.#yearsAt = this.#summaryAt + counts.summaryLines;
+    this.#summaryValuesAt = this.#yearsAt + yearCount * counts.yearlyColumns;
+    this.terms = terms(numbers);
+    this.payment = numbers[head];
+    this.totalInterest = numbers[head + 1];
+    this.totalPrincipal = numbers[head + 2];
+    this.totalPeriods = numbers[head + 3];
+    this.loanStart = month(numbers, head + 4);
+    this.payOff = month(numbers, head + 6);
+    this.headings = [...labels.columnHeadings];
+    this.summaryLabels = [...labels.summaryLabels];
+    this.yearlyHeadings = [...labels.yearlyHeadings];
+    this.csv = csv;
+    this.reportFigures = figures;
+  }
+
+  get rows() {
+    if (this.#rows === null) {
+      const rows = new Array(this.#rowCount);
+      for (let row = 0; row < rows.length; ++row) rows[row] = new ScheduleRow(this.#source, row);
+      this.#rows = rows;
+    }
+    return this.#rows;
+  }
+  set rows(rows) {
+    this.#rows = rows;
+  }
+
+  get yearlyTotals() {
+    if (this.#yearlyTotals === null) {
+      const { counts } = layout;
+      const { numbers, texts } = this.#source;
+      const years = new Array(this.#yearCount);
+      for (let year = 0; year < years.length; ++year)
+        years[year] = new YearlyTotal(
+          numbers,
+          this.#yearsNumbersAt + year * counts.year,
+          texts,
+          this.#yearsAt + year * counts.yearlyColumns,
+        );
+      this.#yearlyTotals = years;
+    }
+    return this.#yearlyTotals;
+  }
+  set yearlyTotals(years) {
+    this.#yearlyTotals = years;
+  }
+
+  get summary() {
+    return this.#source.texts().slice(this.#summaryAt, this.#summaryAt + layout.counts.summaryLines);
+  }
+
+  get summaryValues() {
+    return this.#source.texts().slice(this.#summaryValuesAt, this.#summaryValuesAt + layout.counts.summaryLines);
+  }
+
+  // Every member, as when all were the object's own.
+  toJSON() {
+    const { terms, payment, totalInterest, totalPrincipal, totalPeriods, loanStart, payOff, headings } = this;
+    const { rows, summary, summaryValues, summaryLabels, yearlyHeadings, yearlyTotals } = this;
+    return { terms, payment, totalInterest, totalPrincipal, totalPeriods, loanStart, payOff, headings, rows, summary, summaryValues, summaryLabels, yearlyHeadings, yearlyTotals };
+  }
 }
 
 function axisFrom(numbers, texts, cursor) {
@@ -684,7 +732,7 @@ class Quillaro {
     };
     return {
       ok: true,
-      schedule: scheduleFrom(
+      schedule: new Schedule(
         answer,
         this.#englishLabels(),
         scheduleTexts,

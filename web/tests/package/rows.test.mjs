@@ -76,6 +76,26 @@ test('a row reads the same each time, and JSON gives its plain fields', () => {
   });
 });
 
+// The rows and the years are made when first read, once: every read gives
+// the same objects, and JSON gives every member of the schedule.
+test('a schedule gives the same rows each time, and JSON gives all its members', () => {
+  const { schedule } = quillaro.calculate({ amount: '1000', length: '2', interest: '5', startMonth: 11, startYear: 2030 }, settingsA);
+  assert.equal(schedule.rows, schedule.rows);
+  assert.equal(schedule.yearlyTotals, schedule.yearlyTotals);
+  const json = JSON.parse(JSON.stringify(schedule));
+  assert.deepEqual(Object.keys(json), [
+    'terms', 'payment', 'totalInterest', 'totalPrincipal', 'totalPeriods', 'loanStart', 'payOff', 'headings',
+    'rows', 'summary', 'summaryValues', 'summaryLabels', 'yearlyHeadings', 'yearlyTotals',
+  ]);
+  assert.equal(json.rows.length, 24);
+  assert.deepEqual(json.rows[23], JSON.parse(JSON.stringify(schedule.rows[23])));
+  assert.deepEqual(json.summary, schedule.summary);
+  assert.deepEqual(json.yearlyTotals.map((year) => year.cells), schedule.yearlyTotals.map((year) => year.cells));
+  // A caller may put its own list in their place.
+  schedule.rows = schedule.rows.slice(0, 2);
+  assert.equal(schedule.rows.length, 2);
+});
+
 // The texts are made when first read, from the schedule's own entry and
 // formats: not from whatever the core answered last, nor from formats that
 // the caller changed afterwards.
