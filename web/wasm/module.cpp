@@ -228,10 +228,10 @@ struct Result {
         used_ += size;
         TextEnds.push_back(textUnits_);
     }
-    void Add(std::string_view text) {
+    void Add(std::string_view text, bool ascii = false) {
         char* out = Room(text.size());
         std::memcpy(out, text.data(), text.size());
-        Close(out + text.size());
+        Close(out + text.size(), ascii);
     }
     const char* TextData() const { return texts_.data(); }
     std::size_t TextSize() const { return used_; }
@@ -362,11 +362,12 @@ void AddScheduleTexts(Result& result, const AmortizationSchedule& schedule, cons
         out = WriteMonthText(out, row.PaymentDate, formats);
         result.Close(out, ascii);
     }
+    // The summary's labels are English; the rest comes from the formats.
     const auto summaryValues = ScheduleSummaryValueTexts(schedule, formats);
-    for (const std::string& line : ScheduleSummaryLines(summaryValues)) result.Add(line);
+    for (const std::string& line : ScheduleSummaryLines(summaryValues)) result.Add(line, ascii);
     for (const YearlyCellTexts& row : MakeYearlyTotalTexts(years, formats))
-        for (const std::string& cell : row) result.Add(cell);
-    for (const std::string& value : summaryValues) result.Add(value);
+        for (const std::string& cell : row) result.Add(cell, ascii);
+    for (const std::string& value : summaryValues) result.Add(value, ascii);
 }
 
 void AddAxis(Result& result, const MoneyAxis& axis) {
