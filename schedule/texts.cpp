@@ -261,9 +261,8 @@ std::string_view ScheduleColumnHeading(ScheduleColumn column) {
 }
 
 std::string FormatIntegerText(std::int32_t value) {
-    char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, written.ptr);
+    char digits[kIntegerTextRoom];
+    return std::string(digits, WriteIntegerText(digits, value));
 }
 ScheduleCellTexts ScheduleColumnHeadings() {
     ScheduleCellTexts headings;
@@ -466,26 +465,22 @@ std::string FormatMonthText(ScheduleMonth month, LocaleFormats& formats) {
 std::string MonthText(ScheduleMonth month, const LocaleFormats& formats) {
     if (month.Month < 1 || month.Month > kMonthsPerYear)
         return FormatDateText(kMonthTextPattern, month.Year, month.Month, 1, formats);
-    // What "mmm, yyyy" gives, without reading the pattern again for every row.
-    const std::string& name = formats.MonthAbbreviations[month.Month - 1u];
-    std::string text;
-    text.reserve(name.size() + 6);
-    text += name;
-    text += ", ";
-    AppendPadded(text, month.Year, 4);
+    std::string text(MonthTextRoom(month, formats), '\0');
+    text.resize(static_cast<std::size_t>(WriteMonthText(text.data(), month, formats) - text.data()));
     return text;
 }
 
-std::size_t MonthTextRoom(const LocaleFormats& formats) {
-    // The longest name (or "mmm" for a month outside the year), ", " and a
-    // year of up to five digits.
-    std::size_t longest = 3;
-    for (const std::string& name : formats.MonthAbbreviations) longest = std::max(longest, name.size());
-    return longest + 2 + 5;
+std::size_t MonthTextRoom(ScheduleMonth month, const LocaleFormats& formats) {
+    // The name (or "mmm" for a month outside the year), ", " and a year of
+    // up to five digits.
+    constexpr std::size_t kAfterName = 2 + 5;
+    if (month.Month < 1 || month.Month > kMonthsPerYear) return 3 + kAfterName;
+    return formats.MonthAbbreviations[month.Month - 1u].size() + kAfterName;
 }
 
 char* WriteMonthText(char* out, ScheduleMonth month, const LocaleFormats& formats) {
     if (month.Month < 1 || month.Month > kMonthsPerYear) return Copy(out, MonthText(month, formats));
+    // What "mmm, yyyy" gives, without reading the pattern again for every row.
     out = Copy(out, formats.MonthAbbreviations[month.Month - 1u]);
     *out++ = ',';
     *out++ = ' ';
@@ -505,10 +500,44 @@ std::string FormatYearMonth(int year, int month) {
     return text;
 }
 
+std::size_t ScheduleRowRoom(const ScheduleRow& row, const LocaleFormats& formats) {
+    return kIntegerTextRoom + 3 * MoneyTextRoom(formats) + MonthTextRoom(row.PaymentDate, formats);
+}
+
+char* WriteScheduleRowCells(char* out, const ScheduleRow& row, const LocaleFormats& formats,
+                            std::array<const char*, kScheduleColumnCount>& ends) {
+    out = WriteIntegerText(out, row.PeriodNumber);
+    ends[0] = out;
+    out = WriteMoneyText(out, row.InterestPart, formats);
+    ends[1] = out;
+    out = WriteMoneyText(out, row.PrincipalPart, formats);
+    ends[2] = out;
+    out = WriteMoneyText(out, row.RemainingBalance, formats);
+    ends[3] = out;
+    out = WriteMonthText(out, row.PaymentDate, formats);
+    ends[4] = out;
+    return out;
+}
+
 ScheduleCellTexts ScheduleRowTexts(const ScheduleRow& row, const LocaleFormats& formats) {
-    return {FormatIntegerText(row.PeriodNumber), FormatMoneyText(row.InterestPart, formats),
-            FormatMoneyText(row.PrincipalPart, formats), FormatMoneyText(row.RemainingBalance, formats),
-            MonthText(row.PaymentDate, formats)};
+    // Written on the stack, or in a block of its own for formats with long texts.
+    char stack[256];
+    std::string block;
+    const std::size_t room = ScheduleRowRoom(row, formats);
+    char* start = stack;
+    if (room > sizeof stack) {
+        block.resize(room);
+        start = block.data();
+    }
+    std::array<const char*, kScheduleColumnCount> ends{};
+    WriteScheduleRowCells(start, row, formats, ends);
+    ScheduleCellTexts cells;
+    const char* from = start;
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        cells[column].assign(from, ends[column]);
+        from = ends[column];
+    }
+    return cells;
 }
 
 std::array<std::string, kScheduleSummaryLineCount> ScheduleSummaryValueTexts(const AmortizationSchedule& schedule,

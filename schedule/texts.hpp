@@ -97,10 +97,10 @@ std::string MonthText(ScheduleMonth month, const LocaleFormats& formats);
 
 // The same texts written into a caller's buffer, for a caller that lays
 // thousands of them end to end: each writes at out, which has room for the
-// bytes its ...Room gives in these formats, and returns the end.
+// bytes its ...Room gives, and returns the end.
 inline constexpr std::size_t kIntegerTextRoom = 11;  // "-2147483648"
 std::size_t MoneyTextRoom(const LocaleFormats& formats);
-std::size_t MonthTextRoom(const LocaleFormats& formats);
+std::size_t MonthTextRoom(ScheduleMonth month, const LocaleFormats& formats);
 char* WriteIntegerText(char* out, std::int32_t value);
 char* WriteMoneyText(char* out, double value, const LocaleFormats& formats);
 char* WriteMonthText(char* out, ScheduleMonth month, const LocaleFormats& formats);
@@ -111,6 +111,12 @@ std::string FormatYearMonth(int year, int month);
 
 // The five cell texts of one period, in column order (the month text last).
 ScheduleCellTexts ScheduleRowTexts(const ScheduleRow& row, const LocaleFormats& formats = ProcessLocaleFormats());
+
+// The same cells written one after another at out, which has room for
+// ScheduleRowRoom bytes; ends[column] is where each cell ends.
+std::size_t ScheduleRowRoom(const ScheduleRow& row, const LocaleFormats& formats);
+char* WriteScheduleRowCells(char* out, const ScheduleRow& row, const LocaleFormats& formats,
+                            std::array<const char*, kScheduleColumnCount>& ends);
 
 // The six summary values' texts, in the order of the lines: the totals and
 // the payment as money, the count as digits, the two months as month texts.

@@ -95,7 +95,7 @@ TEST(WrittenTexts, AreTheTextsWithinTheirRoom) {
     const MonthCase months[] = {{{2024, 1}, "Jan, 2024"}, {{33, 5}, "\xd0\xbc\xd0\xb0\xd0\xb9\xd0\xb0, 0033"},
                                 {{65535, 12}, "Dec, 65535"}, {{2024, 13}, "mmm, 2024"}};
     for (const MonthCase& c : months) {
-        std::string buffer(MonthTextRoom(formats), '\0');
+        std::string buffer(MonthTextRoom(c.month, formats), '\0');
         buffer.resize(static_cast<std::size_t>(WriteMonthText(buffer.data(), c.month, formats) - buffer.data()));
         EXPECT_EQ(buffer, c.expected);
         EXPECT_EQ(buffer, MonthText(c.month, formats));

@@ -5,11 +5,11 @@
 //
 // Size: the module, the stylesheet and the wasm (and index.html), as they
 // are and gzip-compressed; and what the page opened from the file system
-// reads instead of the module and the wasm, its classic script. Time: from navigation to the first schedule on
-// display, for an address that holds an entry, against the same page
-// saved with that schedule already rendered into it (no script, nothing
-// preloaded for one) and loaded
-// from the same server in the same run. The live page is watched from
+// reads instead of the module and the wasm, its classic script. Time: from
+// navigation to the first schedule on display, for an address that holds an
+// entry, against the same page saved with that schedule already rendered
+// into it (no script, nothing preloaded for one) and loaded from the same
+// server in the same run. The live page is watched from
 // outside (a script this benchmark adds before the page's own) for the time
 // its schedule table gets its first row, which it writes with the rest of
 // the schedule in one task; the saved page's table is there when its

@@ -10,9 +10,6 @@ const kWasmFile = 'quillaro-core.wasm';
 // the core's PeriodIndex.
 const kPeriodicities = Object.freeze(['monthly', 'annually']);
 
-// The cells of a schedule's row, as the declarations give them.
-const kRowCells = 5;
-
 // The layout of the core's requests and answers, as the module describes it
 // (quillaro_layout in web/wasm/module.cpp): read when the module is loaded,
 // so that none of its numbers is written here. Every instance of this
@@ -29,7 +26,6 @@ function readLayout(module) {
   if (layoutText === null) {
     layout = JSON.parse(text);
     if (layout.counts.periodicities !== kPeriodicities.length) throw new Error('the core knows other pay periodicities');
-    if (layout.counts.scheduleColumns !== kRowCells) throw new Error('the core has other columns');
     fieldNames = [];
     for (const [name, index] of Object.entries(layout.fields)) fieldNames[index] = name;
     layoutText = text;
@@ -368,20 +364,21 @@ class Texts {
     return this.#whole.slice(index === 0 ? 0 : this.#ends[index - 1], this.#ends[index]);
   }
 
+  // The texts from start to end, each cut where the last one ends: a row's
+  // cells are read this way thousands of times.
   slice(start, end) {
-    const texts = [];
-    for (let index = start; index < end; ++index) texts.push(this.at(index));
-    return texts;
-  }
-
-  // The kRowCells texts from first on, which the caller knows are there: a
-  // row's cells, read thousands of times.
-  rowCells(first) {
+    // Past the texts, as at() gives it: undefined.
+    if (start < 0 || end > this.#ends.length) return Array.from({ length: Math.max(0, end - start) }, (_, index) => this.at(start + index));
     const whole = this.#whole;
     const ends = this.#ends;
-    const start = first === 0 ? 0 : ends[first - 1];
-    const [a, b, c, d, e] = [ends[first], ends[first + 1], ends[first + 2], ends[first + 3], ends[first + 4]];
-    return [whole.slice(start, a), whole.slice(a, b), whole.slice(b, c), whole.slice(c, d), whole.slice(d, e)];
+    const texts = [];
+    let from = start === 0 ? 0 : ends[start - 1];
+    for (let index = start; index < end; ++index) {
+      const to = ends[index];
+      texts.push(whole.slice(from, to));
+      from = to;
+    }
+    return texts;
   }
 }
 
@@ -532,7 +529,8 @@ class ScheduleRow {
     return { year: this.#number(4), month: this.#number(5) };
   }
   get cells() {
-    this.#cells ??= this.#source.texts().rowCells(this.#index * kRowCells);
+    const columns = layout.counts.scheduleColumns;
+    this.#cells ??= this.#source.texts().slice(this.#index * columns, (this.#index + 1) * columns);
     return this.#cells;
   }
 

@@ -346,21 +346,10 @@ void AddScheduleTexts(Result& result, const AmortizationSchedule& schedule, cons
     result.TextEnds.reserve(kScheduleColumnCount * (schedule.Rows.size() + years.size()) +
                             2 * kScheduleSummaryLineCount);
     const bool ascii = AsciiFormats(formats);
-    const std::size_t moneyRoom = MoneyTextRoom(formats);
-    const std::size_t rowRoom = kIntegerTextRoom + 3 * moneyRoom + MonthTextRoom(formats);
+    std::array<const char*, kScheduleColumnCount> ends{};
     for (const ScheduleRow& row : schedule.Rows) {
-        // The cells in the columns' order, as ScheduleRowTexts gives them.
-        char* out = result.Room(rowRoom);
-        out = WriteIntegerText(out, row.PeriodNumber);
-        result.Close(out, true);
-        out = WriteMoneyText(out, row.InterestPart, formats);
-        result.Close(out, ascii);
-        out = WriteMoneyText(out, row.PrincipalPart, formats);
-        result.Close(out, ascii);
-        out = WriteMoneyText(out, row.RemainingBalance, formats);
-        result.Close(out, ascii);
-        out = WriteMonthText(out, row.PaymentDate, formats);
-        result.Close(out, ascii);
+        WriteScheduleRowCells(result.Room(ScheduleRowRoom(row, formats)), row, formats, ends);
+        for (const char* end : ends) result.Close(end, ascii);
     }
     // The summary's labels are English; the rest comes from the formats.
     const auto summaryValues = ScheduleSummaryValueTexts(schedule, formats);
