@@ -159,11 +159,15 @@ function chooseLocale(tag) {
   const table = regionalTable();
   if (table.chosen.has(tag)) return table.chosen.get(tag);
   let chosen = table.locales.find((record) => record.lowerTag === tag.toLowerCase()) ?? null;
+  // Intl is asked only for a tag that no locale has as it is: its first use
+  // loads the browser's language data, which a page's start waits for.
   let requested = null;
-  try {
-    requested = new Intl.Locale(tag);
-  } catch {
-    // Not a tag: no locale.
+  if (chosen === null) {
+    try {
+      requested = new Intl.Locale(tag);
+    } catch {
+      // Not a tag: no locale.
+    }
   }
   if (chosen === null && requested !== null && requested.language !== undefined && requested.language !== kFallbackTag) {
     const likely = requested.maximize();
@@ -371,11 +375,13 @@ class Texts {
     if (start < 0 || end > this.#ends.length) return Array.from({ length: Math.max(0, end - start) }, (_, index) => this.at(start + index));
     const whole = this.#whole;
     const ends = this.#ends;
-    const texts = [];
+    // Made at its length and filled in place: V8 grows an array that is
+    // pushed to, which costs more than the texts themselves.
+    const texts = new Array(end - start);
     let from = start === 0 ? 0 : ends[start - 1];
     for (let index = start; index < end; ++index) {
       const to = ends[index];
-      texts.push(whole.slice(from, to));
+      texts[index - start] = whole.slice(from, to);
       from = to;
     }
     return texts;
@@ -499,38 +505,38 @@ function failure(answer) {
 // one schedule share its source: the doubles, and texts(), which makes the
 // texts on first use.
 class ScheduleRow {
-  #source;
-  #index;
+  #numbers;
+  #at;
+  #texts;
+  #cellsAt;
   #cells = undefined;
 
-  constructor(source, index) {
-    this.#source = source;
-    this.#index = index;
-  }
-
-  #number(offset) {
-    const source = this.#source;
-    return source.numbers[source.rowsAt + this.#index * source.rowNumbers + offset];
+  // numbers[at] is the row's first number; texts() gives the answer's
+  // texts, where its cells start at cellsAt.
+  constructor(numbers, at, texts, cellsAt) {
+    this.#numbers = numbers;
+    this.#at = at;
+    this.#texts = texts;
+    this.#cellsAt = cellsAt;
   }
 
   get period() {
-    return this.#number(0);
+    return this.#numbers[this.#at];
   }
   get interest() {
-    return this.#number(1);
+    return this.#numbers[this.#at + 1];
   }
   get principal() {
-    return this.#number(2);
+    return this.#numbers[this.#at + 2];
   }
   get balance() {
-    return this.#number(3);
+    return this.#numbers[this.#at + 3];
   }
   get paymentDate() {
-    return { year: this.#number(4), month: this.#number(5) };
+    return { year: this.#numbers[this.#at + 4], month: this.#numbers[this.#at + 5] };
   }
   get cells() {
-    const columns = layout.counts.scheduleColumns;
-    this.#cells ??= this.#source.texts().slice(this.#index * columns, (this.#index + 1) * columns);
+    this.#cells ??= this.#texts().slice(this.#cellsAt, this.#cellsAt + layout.counts.scheduleColumns);
     return this.#cells;
   }
 
@@ -612,7 +618,10 @@ class Schedule {
   get rows() {
     if (this.#rows === null) {
       const rows = new Array(this.#rowCount);
-      for (let row = 0; row < rows.length; ++row) rows[row] = new ScheduleRow(this.#source, row);
+      const { numbers, rowsAt, rowNumbers, texts } = this.#source;
+      const columns = layout.counts.scheduleColumns;
+      for (let row = 0; row < rows.length; ++row)
+        rows[row] = new ScheduleRow(numbers, rowsAt + row * rowNumbers, texts, row * columns);
       this.#rows = rows;
     }
     return this.#rows;
