@@ -178,8 +178,14 @@ function pageSources(catalogues) {
 
 // The bundle's options for both forms; node:* stays outside: only the
 // package's reading of a file in Node imports it, never in a browser.
+// The first line asks Chromium to compile every function of the bundle
+// while it streams in, off the main thread: the page's start calls most of
+// them, and each would otherwise be compiled there on its first call.
+const kCompileHint = '//# allFunctionsCalledOnLoad';
+
 function bundleOptions(catalogues) {
   return {
+    banner: { js: kCompileHint },
     entryPoints: [path.join(options['site-sources'], 'page.js')],
     bundle: true,
     platform: 'browser',
@@ -202,7 +208,8 @@ async function classicScript(catalogues, wasm) {
     format: 'iife',
     define: { 'import.meta.url': 'scriptUrl' },
     banner: {
-      js: `// Quillaro's page as a classic script, the wasm inside: for file://.
+      js: `${kCompileHint}
+// Quillaro's page as a classic script, the wasm inside: for file://.
 const scriptUrl = document.currentScript?.src ?? document.baseURI;
 const quillaroEmbeddedWasm = '${wasm.toString('base64')}';`,
     },
