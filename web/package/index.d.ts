@@ -193,9 +193,9 @@ export interface ScheduleCsv {
 /**
  * What calculate() gives: the numbers at once; the rows and the yearly
  * totals, views of those numbers, made the first time they are read (the
- * same objects on every read after it); the texts (each row's cells, the
- * summary and its values, the yearly cells) made by the core the first time
- * any of them is read, in one call for all of them, and the same as if made
+ * same objects on every read after it); the texts made by the core the
+ * first time any of them is read, in two calls: one for every row's cells,
+ * one for the summary, its values and the yearly cells; the same as if made
  * at once. The CSV and the report's figures are made on request.
  * JSON.stringify gives every member.
  */

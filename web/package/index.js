@@ -573,9 +573,9 @@ class YearlyTotal {
 
 // A schedule from calculate()'s numbers: its own members at once; its rows
 // and yearly totals, views of those numbers, made when first read. Its
-// texts (the rows' cells, the summary, the yearly cells) come from one more
-// call into the core, made the first time any of them is read: texts()
-// gives them.
+// texts come from the core the first time any of them is read, in two
+// parts: texts.rows() gives the rows' cells, texts.summary() the summary
+// lines, the yearly cells and the summary's values.
 class Schedule {
   #source;
   #rowCount;
@@ -593,12 +593,18 @@ class Schedule {
     const head = counts.terms;
     const yearCount = numbers[head + 8];
     const rowCount = (numbers.length - counts.terms - counts.scheduleHead - yearCount * counts.year) / counts.row;
-    this.#source = { numbers, rowsAt: head + counts.scheduleHead, rowNumbers: counts.row, texts };
+    this.#source = {
+      numbers,
+      rowsAt: head + counts.scheduleHead,
+      rowNumbers: counts.row,
+      texts: texts.rows,
+      summaryTexts: texts.summary,
+    };
     this.#rowCount = rowCount;
     this.#yearCount = yearCount;
     this.#yearsNumbersAt = head + counts.scheduleHead + rowCount * counts.row;
-    // Where the texts answer holds each part.
-    this.#summaryAt = rowCount * counts.scheduleColumns;
+    // Where the summary's texts answer holds each part.
+    this.#summaryAt = 0;
     this.#yearsAt = this.#summaryAt + counts.summaryLines;
     this.#summaryValuesAt = this.#yearsAt + yearCount * counts.yearlyColumns;
     this.terms = terms(numbers);
@@ -633,13 +639,13 @@ class Schedule {
   get yearlyTotals() {
     if (this.#yearlyTotals === null) {
       const { counts } = layout;
-      const { numbers, texts } = this.#source;
+      const { numbers, summaryTexts } = this.#source;
       const years = new Array(this.#yearCount);
       for (let year = 0; year < years.length; ++year)
         years[year] = new YearlyTotal(
           numbers,
           this.#yearsNumbersAt + year * counts.year,
-          texts,
+          summaryTexts,
           this.#yearsAt + year * counts.yearlyColumns,
         );
       this.#yearlyTotals = years;
@@ -651,11 +657,11 @@ class Schedule {
   }
 
   get summary() {
-    return this.#source.texts().slice(this.#summaryAt, this.#summaryAt + layout.counts.summaryLines);
+    return this.#source.summaryTexts().slice(this.#summaryAt, this.#summaryAt + layout.counts.summaryLines);
   }
 
   get summaryValues() {
-    return this.#source.texts().slice(this.#summaryValuesAt, this.#summaryValuesAt + layout.counts.summaryLines);
+    return this.#source.summaryTexts().slice(this.#summaryValuesAt, this.#summaryValuesAt + layout.counts.summaryLines);
   }
 
   // Every member, as when all were the object's own.
@@ -727,22 +733,26 @@ class Quillaro {
     if (answer.status !== layout.statuses.done) return failure(answer);
     const saved = { ...entry };
     const savedFormats = { ...formats, monthAbbreviations: [...formats.monthAbbreviations] };
-    let texts = null;
-    const scheduleTexts = () => {
-      if (texts === null) {
-        const textsAnswer = this.#core.run(layout.operations.scheduleTexts, saved, savedFormats);
-        // The same entry gave a schedule a moment ago; anything else is the core's failure.
-        if (textsAnswer.status !== layout.statuses.done) throw new Error(`the core gave no texts: ${textsAnswer.texts.at(0)}`);
-        texts = textsAnswer.texts;
-      }
-      return texts;
+    // Each part's texts from one call into the core, made when first read:
+    // the rows' cells, or the summary and the years.
+    const textsOf = (operation) => {
+      let texts = null;
+      return () => {
+        if (texts === null) {
+          const textsAnswer = this.#core.run(operation, saved, savedFormats);
+          // The same entry gave a schedule a moment ago; anything else is the core's failure.
+          if (textsAnswer.status !== layout.statuses.done) throw new Error(`the core gave no texts: ${textsAnswer.texts.at(0)}`);
+          texts = textsAnswer.texts;
+        }
+        return texts;
+      };
     };
     return {
       ok: true,
       schedule: new Schedule(
         answer,
         this.#englishLabels(),
-        scheduleTexts,
+        { rows: textsOf(layout.operations.scheduleTexts), summary: textsOf(layout.operations.summaryTexts) },
         () => this.csv(saved, savedFormats),
         () => this.reportFigures(saved, savedFormats),
       ),

@@ -54,10 +54,11 @@ enum class Operation : std::int32_t {
     Labels = 5,
     ReadMonth = 6,      // the "YYYY-MM" in the month text: its year and month, or Rejected
     MonthText = 7,      // the year in the value's double, the month in the start month's word: "YYYY-MM"
-    ScheduleTexts = 8,  // Calculate's texts, which it leaves out: made only when a caller reads them
+    ScheduleTexts = 8,  // the rows' cells, which Calculate leaves out: made only when a caller reads them
     Plan = 9,           // a lender's plan: its JSON document, or the member it refused
     PlanReport = 10,    // the plan's texts, beside those of the same loan without its extras, and its chart
-    PlanCsv = 11        // the plan as quillaro-schedule --plan --csv writes it, and its file's name
+    PlanCsv = 11,       // the plan as quillaro-schedule --plan --csv writes it, and its file's name
+    SummaryTexts = 12   // the schedule's other texts, which Calculate leaves out too: its summary and its years
 };
 
 enum class Status : std::int32_t {
@@ -144,7 +145,8 @@ std::string LayoutJson() {
     member("scheduleTexts", static_cast<int>(Operation::ScheduleTexts));
     member("plan", static_cast<int>(Operation::Plan));
     member("planReport", static_cast<int>(Operation::PlanReport));
-    member("planCsv", static_cast<int>(Operation::PlanCsv), true);
+    member("planCsv", static_cast<int>(Operation::PlanCsv));
+    member("summaryTexts", static_cast<int>(Operation::SummaryTexts), true);
     json += "},\"statuses\":{";
     member("done", static_cast<int>(Status::Done));
     member("rejected", static_cast<int>(Status::Rejected));
@@ -352,16 +354,12 @@ bool AsciiFormats(const LocaleFormats& formats) {
     return ascii;
 }
 
-// The schedule's texts, asked for apart from its numbers: the rows' cells,
-// the summary lines, the years' cells and the summary's values. The rows'
-// cells, thousands of them, are written straight into the answer.
-void AddScheduleTexts(Result& result, const AmortizationSchedule& schedule, const std::vector<YearlyTotal>& years,
-                      const LocaleFormats& formats) {
-    result.TextEnds.reserve(kScheduleColumnCount * (schedule.Rows.size() + years.size()) +
-                            2 * kScheduleSummaryLineCount);
-    const bool ascii = AsciiFormats(formats);
+// The rows' cells, asked for apart from the schedule's numbers: thousands
+// of them, written straight into the answer.
+void AddRowTexts(Result& result, const AmortizationSchedule& schedule, const LocaleFormats& formats) {
+    result.TextEnds.reserve(kScheduleColumnCount * schedule.Rows.size());
     std::array<const char*, kScheduleColumnCount> ends{};
-    if (ascii) {
+    if (AsciiFormats(formats)) {
         // Every row in one room, written in a run, their cells' ends kept
         // in the answer as they come: the checks per text are spared.
         std::size_t room = 0;
@@ -380,6 +378,13 @@ void AddScheduleTexts(Result& result, const AmortizationSchedule& schedule, cons
             for (const char* end : ends) result.Close(end);
         }
     }
+}
+
+// The schedule's other texts, asked for apart from its rows' cells: the
+// summary lines, the years' cells and the summary's values.
+void AddSummaryTexts(Result& result, const AmortizationSchedule& schedule, const std::vector<YearlyTotal>& years,
+                     const LocaleFormats& formats) {
+    const bool ascii = AsciiFormats(formats);
     // The summary's labels are English; the rest comes from the formats.
     const auto summaryValues = ScheduleSummaryValueTexts(schedule, formats);
     for (const std::string& line : ScheduleSummaryLines(summaryValues)) result.Add(line, ascii);
@@ -737,9 +742,14 @@ void RunCalculate(Operation, const std::int32_t* request, const LocaleFormats& f
 }
 
 void RunScheduleTexts(Operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
+    if (const auto loan = ValidLoan(request, formats, result))
+        AddRowTexts(result, ScheduleOf(loan->Terms, false).Schedule, formats);
+}
+
+void RunSummaryTexts(Operation, const std::int32_t* request, const LocaleFormats& formats, Result& result) {
     if (const auto loan = ValidLoan(request, formats, result)) {
         const KeptSchedule& kept = ScheduleOf(loan->Terms, false);
-        AddScheduleTexts(result, kept.Schedule, kept.Years, formats);
+        AddSummaryTexts(result, kept.Schedule, kept.Years, formats);
     }
 }
 
@@ -763,7 +773,7 @@ void RunReportFigures(Operation, const std::int32_t* request, const LocaleFormat
 // of a single function holding every request's code, so that the first
 // request compiles what it uses.
 using Runner = void (*)(Operation, const std::int32_t*, const LocaleFormats&, Result&);
-constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::PlanCsv) + 1;
+constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::SummaryTexts) + 1;
 constexpr auto kRunners = [] {
     std::array<Runner, kOperationCount> runners{};
     const auto set = [&runners](Operation operation, Runner runner) {
@@ -772,6 +782,7 @@ constexpr auto kRunners = [] {
     set(Operation::Validate, RunValidate);
     set(Operation::Calculate, RunCalculate);
     set(Operation::ScheduleTexts, RunScheduleTexts);
+    set(Operation::SummaryTexts, RunSummaryTexts);
     set(Operation::Csv, RunCsv);
     set(Operation::ReportFigures, RunReportFigures);
     for (const Operation plan : {Operation::Plan, Operation::PlanReport, Operation::PlanCsv}) set(plan, RunPlan);

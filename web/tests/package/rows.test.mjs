@@ -121,3 +121,21 @@ test('texts read late are the schedule\'s own', () => {
   assert.deepEqual(JSON.parse(JSON.stringify(late.yearlyTotals[0])), { ...JSON.parse(JSON.stringify(early.yearlyTotals[0])) });
   assert.equal(JSON.parse(JSON.stringify(late.yearlyTotals[0])).cells.length, 5);
 });
+
+// The rows' cells and the other texts come from the core in calls of their
+// own: whichever is read first, each part is the same.
+test('the summary and the years read before the rows are those read after them', () => {
+  const entry = { amount: '250000', length: '3', interest: '6', startMonth: 7, startYear: 2027 };
+  const rowsFirst = quillaro.calculate(entry, settingsA).schedule;
+  const cells = rowsFirst.rows.map((row) => row.cells);
+  const summaryFirst = quillaro.calculate(entry, settingsA).schedule;
+  const parts = (schedule) => ({
+    summary: schedule.summary,
+    summaryValues: schedule.summaryValues,
+    years: schedule.yearlyTotals.map((year) => year.cells),
+  });
+  assert.deepEqual(parts(summaryFirst), parts(rowsFirst));
+  assert.deepEqual(summaryFirst.rows.map((row) => row.cells), cells);
+  assert.equal(summaryFirst.yearlyTotals.length, 4);
+  assert.equal(summaryFirst.summaryValues[2], '36');
+});
