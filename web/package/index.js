@@ -502,8 +502,8 @@ function failure(answer) {
 
 // A row of a schedule: a view of the answer's doubles and texts, so that a
 // schedule of 1,200 rows costs no more objects than are read. The rows of
-// one schedule share its source: the doubles, and texts(), which makes the
-// texts on first use.
+// one schedule share the doubles, and texts(), which makes every row's
+// cells on first use.
 class ScheduleRow {
   #numbers;
   #at;
@@ -582,7 +582,6 @@ class Schedule {
   #yearCount;
   #yearsNumbersAt;
   #yearsAt;
-  #summaryAt;
   #summaryValuesAt;
   #rows = null;
   #yearlyTotals = null;
@@ -597,15 +596,14 @@ class Schedule {
       numbers,
       rowsAt: head + counts.scheduleHead,
       rowNumbers: counts.row,
-      texts: texts.rows,
+      rowTexts: texts.rows,
       summaryTexts: texts.summary,
     };
     this.#rowCount = rowCount;
     this.#yearCount = yearCount;
     this.#yearsNumbersAt = head + counts.scheduleHead + rowCount * counts.row;
-    // Where the summary's texts answer holds each part.
-    this.#summaryAt = 0;
-    this.#yearsAt = this.#summaryAt + counts.summaryLines;
+    // Where the summary's texts answer holds each part, after its lines.
+    this.#yearsAt = counts.summaryLines;
     this.#summaryValuesAt = this.#yearsAt + yearCount * counts.yearlyColumns;
     this.terms = terms(numbers);
     this.payment = numbers[head];
@@ -624,10 +622,10 @@ class Schedule {
   get rows() {
     if (this.#rows === null) {
       const rows = new Array(this.#rowCount);
-      const { numbers, rowsAt, rowNumbers, texts } = this.#source;
+      const { numbers, rowsAt, rowNumbers, rowTexts } = this.#source;
       const columns = layout.counts.scheduleColumns;
       for (let row = 0; row < rows.length; ++row)
-        rows[row] = new ScheduleRow(numbers, rowsAt + row * rowNumbers, texts, row * columns);
+        rows[row] = new ScheduleRow(numbers, rowsAt + row * rowNumbers, rowTexts, row * columns);
       this.#rows = rows;
     }
     return this.#rows;
@@ -657,7 +655,7 @@ class Schedule {
   }
 
   get summary() {
-    return this.#source.summaryTexts().slice(this.#summaryAt, this.#summaryAt + layout.counts.summaryLines);
+    return this.#source.summaryTexts().slice(0, layout.counts.summaryLines);
   }
 
   get summaryValues() {

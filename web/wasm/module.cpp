@@ -230,20 +230,6 @@ struct Result {
         used_ += size;
         TextEnds.push_back(textUnits_);
     }
-    // Texts written one after another from Room(bytes), every one ASCII, so
-    // that a text's UTF-16 end is its byte offset: each text's end is given
-    // by its writer in ends, count of them; end is where the last one ends.
-    void CloseAscii(const char* const* ends, std::size_t count, const char* end) {
-        const char* const start = texts_.data() + used_;
-        const std::size_t at = TextEnds.size();
-        TextEnds.resize(at + count);
-        std::uint32_t* out = TextEnds.data() + at;
-        for (std::size_t text = 0; text < count; ++text)
-            out[text] = textUnits_ + static_cast<std::uint32_t>(ends[text] - start);
-        const auto size = static_cast<std::size_t>(end - start);
-        textUnits_ += static_cast<std::uint32_t>(size);
-        used_ += size;
-    }
     void Add(std::string_view text, bool ascii = false) {
         char* out = Room(text.size());
         std::memcpy(out, text.data(), text.size());
@@ -358,25 +344,16 @@ bool AsciiFormats(const LocaleFormats& formats) {
 // of them, written straight into the answer.
 void AddRowTexts(Result& result, const AmortizationSchedule& schedule, const LocaleFormats& formats) {
     result.TextEnds.reserve(kScheduleColumnCount * schedule.Rows.size());
+    const bool ascii = AsciiFormats(formats);
+    // Every row in one room, written in a run: each text is closed where
+    // the last one ended.
+    std::size_t room = 0;
+    for (const ScheduleRow& row : schedule.Rows) room += ScheduleRowRoom(row, formats);
+    char* out = result.Room(room);
     std::array<const char*, kScheduleColumnCount> ends{};
-    if (AsciiFormats(formats)) {
-        // Every row in one room, written in a run, their cells' ends kept
-        // in the answer as they come: the checks per text are spared.
-        std::size_t room = 0;
-        for (const ScheduleRow& row : schedule.Rows) room += ScheduleRowRoom(row, formats);
-        char* out = result.Room(room);
-        std::vector<const char*> cellEnds(kScheduleColumnCount * schedule.Rows.size());
-        const char** cellEnd = cellEnds.data();
-        for (const ScheduleRow& row : schedule.Rows) {
-            out = WriteScheduleRowCells(out, row, formats, ends);
-            cellEnd = std::copy(ends.begin(), ends.end(), cellEnd);
-        }
-        result.CloseAscii(cellEnds.data(), cellEnds.size(), out);
-    } else {
-        for (const ScheduleRow& row : schedule.Rows) {
-            WriteScheduleRowCells(result.Room(ScheduleRowRoom(row, formats)), row, formats, ends);
-            for (const char* end : ends) result.Close(end);
-        }
+    for (const ScheduleRow& row : schedule.Rows) {
+        out = WriteScheduleRowCells(out, row, formats, ends);
+        for (const char* end : ends) result.Close(end, ascii);
     }
 }
 
