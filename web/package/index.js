@@ -40,6 +40,8 @@ const kFallbackTag = 'und';
 // The BCP 47 tag of a glibc locale name without its codeset: sr_RS@latin is
 // sr-Latn-RS.
 function tagOfLocaleName(name) {
+  // Most have no modifier: the same name with a hyphen, without the arrays.
+  if (!name.includes('@')) return name.replace('_', '-');
   const [base, modifier] = name.split('@');
   const [language, territory] = base.split('_');
   const script = modifier === undefined ? undefined : kModifierScripts[modifier];
@@ -158,11 +160,13 @@ function closestOfLanguage(table, likely, variants, asWritten) {
 function chooseLocale(tag) {
   const table = regionalTable();
   if (table.chosen.has(tag)) return table.chosen.get(tag);
-  let chosen = table.locales.find((record) => record.lowerTag === tag.toLowerCase()) ?? null;
-  // Intl is asked only for a tag that no locale has as it is: its first use
-  // loads the browser's language data, which a page's start waits for.
+  const lowerTag = tag.toLowerCase();
+  let chosen = table.locales.find((record) => record.lowerTag === lowerTag) ?? null;
+  // Intl is asked only for a tag that no locale has as it is, nor the
+  // fallback's own: its first use loads the browser's language data, which
+  // a page's start waits for.
   let requested = null;
-  if (chosen === null) {
+  if (chosen === null && lowerTag !== kFallbackTag) {
     try {
       requested = new Intl.Locale(tag);
     } catch {
