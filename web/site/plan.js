@@ -106,9 +106,15 @@ export function createPlan(page) {
     return quillaro.monthText(today.getFullYear(), today.getMonth() + 1);
   }
 
+  // The markup's month fields are typed only once copied (see index.html).
+  function typeMonthFields(root) {
+    for (const field of root.querySelectorAll('input[data-month]')) field.type = 'month';
+  }
+
   // One row of the one-off payments, its fields named by their own labels.
   function addLump({ amount = '', month = '' } = {}) {
     const row = document.getElementById('plan-lump-template').content.firstElementChild.cloneNode(true);
+    typeMonthFields(row);
     const number = ++lumpCount;
     const amountField = row.querySelector('.lump-amount');
     const monthField = row.querySelector('.lump-month');
@@ -374,6 +380,7 @@ export function createPlan(page) {
     if (section) return;
     const template = document.getElementById('plan-template');
     section = template.content.firstElementChild.cloneNode(true);
+    typeMonthFields(section);
     element = {
       form: byId('plan-entry'),
       amount: byId('plan-amount'),

@@ -105,6 +105,12 @@ describe('the plan from its address', () => {
       '200000', '30', '', '6.875', 'monthly', 'semiannually', '2026-12', 'up', '100', '2027-01', '2030-12', 'reduce-term',
       '5000', '2028-06', '2000', '2029-06',
     ]);
+    // The start, the extra's months and each one-off payment's: month
+    // fields, which the page's markup leaves untyped.
+    assert.deepEqual(
+      await page.$$eval('#plan-entry input[data-month]', (fields) => fields.map((field) => field.type)),
+      ['month', 'month', 'month', 'month', 'month'],
+    );
     // The calculator beside it stays as it first opens.
     assert.equal(await page.getByLabel('Loan amount:', { exact: true }).first().inputValue(), '150000');
     assert.equal(await page.$$eval('#schedule tbody tr', (lines) => lines.length), 0);
