@@ -46,6 +46,7 @@ async function sizes(title, names) {
   console.log(`  ${'together'.padEnd(24)} ${String(total).padStart(8)} bytes, gzip ${String(totalCompressed).padStart(7)}`);
 }
 await sizes('What the page loads:', ['index.html', 'page.css', 'quillaro-page.js', 'quillaro-core.wasm']);
+await sizes('What it loads after its first schedule, for the lender\'s plan:', ['quillaro-plan.js']);
 await sizes('What it loads opened from the file system:', ['index.html', 'page.css', 'quillaro-page-classic.js']);
 
 const server = await startServer(site);

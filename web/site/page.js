@@ -4,7 +4,6 @@
 import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
 import { kCatalogues, kPublisherAddress } from './catalogues.js';
 import { kPageTexts } from './page_texts.js';
-import { createPlan } from './plan.js';
 
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
@@ -36,7 +35,9 @@ const printButton = document.getElementById('print');
 
 let quillaro = null;
 let shown = null; // the schedule on display, with the entry and formats it was made from
-let plan = null; // the lender's plan, once the core is there
+let plan = null; // the lender's plan, once its code is there
+let planLoading = null;
+let addressesFollowed = 0;
 
 // The page's language: the browser's first that the catalogues have, by its
 // tag or by its language alone (pt-PT takes pt-BR); English otherwise.
@@ -427,18 +428,21 @@ function applyStart(start) {
 // address without an entry shows the page as it first opens. A parameter
 // that the page cannot read is named in the message, and nothing shown
 // changes.
-function followAddress({ remember }) {
+async function followAddress({ remember }) {
   const parameters = new URLSearchParams(window.location.search);
+  const following = ++addressesFollowed;
   // The plan's address: the calculator as it first opens, beside the plan.
   if (parameters.has('plan')) {
     resetEntry();
     followRegion(parameters);
     clearRejection();
     clearSchedule();
-    plan.follow(parameters, { remember });
+    const loaded = await loadPlan();
+    // Unless another address was followed while the plan's code came.
+    if (following === addressesFollowed) loaded.follow(parameters, { remember });
     return true;
   }
-  plan.close();
+  plan?.close();
   if (!kEntryParameters.some((name) => parameters.has(name))) {
     resetEntry();
     followRegion(parameters);
@@ -478,16 +482,46 @@ function followRegion(parameters) {
   plan?.showCurrency();
 }
 
-function openPlan(event) {
+async function openPlan(event) {
   event.preventDefault();
-  if (plan.isOpen()) {
+  if (plan?.isOpen()) {
     plan.focus();
     return;
   }
   const parameters = new URLSearchParams(region.value ? { region: region.value } : {});
   window.history.pushState(null, '', `?plan${region.value ? `&${parameters}` : ''}`);
-  followAddress({ remember: false });
-  plan.focus();
+  await followAddress({ remember: false });
+  if (plan?.isOpen()) plan.focus();
+}
+
+// The lender's plan, its code loaded when first asked for: the first
+// schedule does not wait for it to download and compile.
+function loadPlan() {
+  planLoading ??= import('./plan.js').then(({ createPlan }) => {
+    plan = createPlan({
+      quillaro,
+      kPageTexts,
+      translate,
+      coreText,
+      arg,
+      labelled,
+      caption,
+      pageFormats,
+      programError,
+      region: () => region.value,
+    });
+    return plan;
+  });
+  // A failed load is tried again at the next ask.
+  planLoading.catch(() => {
+    planLoading = null;
+  });
+  return planLoading;
+}
+
+// An address's failure, where no caller waits for it.
+function reportFailure(work) {
+  work.catch(() => showMessage(programError()));
 }
 
 // The classic form of this page (quillaro-page-classic.js, for file://)
@@ -508,19 +542,7 @@ async function start() {
   quillaro = await loading;
   writeCoreLabels(quillaro.labels());
   fillYears(new Date());
-  plan = createPlan({
-    quillaro,
-    kPageTexts,
-    translate,
-    coreText,
-    arg,
-    labelled,
-    caption,
-    pageFormats,
-    programError,
-    region: () => region.value,
-  });
-  document.getElementById('plan-link').addEventListener('click', openPlan);
+  document.getElementById('plan-link').addEventListener('click', (event) => reportFailure(openPlan(event)));
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     calculate({ remember: true });
@@ -528,20 +550,22 @@ async function start() {
   saveButton.addEventListener('click', saveCsv);
   region.addEventListener('change', () => {
     showCurrency();
-    plan.showCurrency();
+    plan?.showCurrency();
   });
   printButton.addEventListener('click', () => {
     document.body.dataset.print = 'schedule';
     window.print();
   });
-  window.addEventListener('popstate', () => followAddress({ remember: false }));
-  if (!followAddress({ remember: false })) {
+  window.addEventListener('popstate', () => reportFailure(followAddress({ remember: false })));
+  if (!(await followAddress({ remember: false }))) {
     fields.amount.focus();
     fields.amount.select();
   }
-  // Once what the address asks for is on display.
+  // Once what the address asks for is on display; the plan's code then,
+  // so that its link opens it at once.
   await new Promise((resolve) => setTimeout(resolve));
   fillRegions();
+  await loadPlan().catch(() => null);
   document.documentElement.dataset.ready = 'true';
 }
 

@@ -1,9 +1,11 @@
 // Stages the npm package and the page from their sources and the built
 // module. esbuild bundles the page from page.js: the core's loader, the
 // package and the page's own code in one module file, so that it loads three
-// files and the wasm. Beside it goes the same bundle as one classic script
-// with the wasm inside (quillaro-page-classic.js), for the page opened from
-// the file system, where Chromium runs no module and fetches no .wasm.
+// files and the wasm, and the lender's plan in a second, which it imports
+// once its first schedule is shown. Beside it goes the same bundle as one
+// classic script with the wasm inside (quillaro-page-classic.js), for the
+// page opened from the file system, where Chromium runs no module and
+// fetches no .wasm.
 //
 // The table of the C library's regional formats (quillaro-regional-formats)
 // becomes regional-formats.js, which index.js imports: each distinct list of
@@ -220,6 +222,9 @@ const quillaroEmbeddedWasm = '${wasm.toString('base64')}';`,
   return script;
 }
 
+// The module form's files: the page, and the plan it imports when asked.
+const kModuleFiles = ['quillaro-page.js', 'quillaro-plan.js'];
+
 async function stageSite() {
   const target = options.site;
   await mkdir(target, { recursive: true });
@@ -227,8 +232,20 @@ async function stageSite() {
   const pageTexts = await readFile(path.join(sources, 'page_texts.js'), 'utf8');
   if (!/^https?:\/\/[^/"'<>\s]+$/.test(options.homepage ?? '')) throw new Error(`not a publisher's address: ${options.homepage}`);
   const catalogues = await catalogueDeclarations(pageTexts);
-  const module = await build({ ...bundleOptions(catalogues), format: 'esm' });
-  await writeFile(path.join(target, 'quillaro-page.js'), module.outputFiles[0].contents);
+  // The module form leaves the lender's plan in a file of its own, which the
+  // page imports only once its first schedule is shown: the browser then
+  // compiles less before it.
+  const module = await build({
+    ...bundleOptions(catalogues),
+    format: 'esm',
+    splitting: true,
+    outdir: target,
+    entryNames: 'quillaro-page',
+    chunkNames: 'quillaro-[name]',
+  });
+  const written = module.outputFiles.map((file) => path.basename(file.path)).sort();
+  if (written.join(' ') !== kModuleFiles.join(' ')) throw new Error(`the module form came out as ${written.join(', ')}`);
+  for (const file of module.outputFiles) await writeFile(file.path, file.contents);
   await writeFile(path.join(target, 'quillaro-page-classic.js'), await classicScript(catalogues, await readFile(wasmFile)));
   for (const name of await readdir(sources)) {
     // The scripts are in the bundle.

@@ -97,7 +97,8 @@ describe('opening the page', () => {
     assert.deepEqual(await tableRows(page), []);
     assert.deepEqual(
       requests.map((url) => new URL(url).pathname).sort(),
-      ['/', '/page.css', '/quillaro-core.wasm', '/quillaro-page.js'],
+      // The plan's code too, asked for once the page is on display.
+      ['/', '/page.css', '/quillaro-core.wasm', '/quillaro-page.js', '/quillaro-plan.js'],
     );
     await page.close();
   });

@@ -296,6 +296,46 @@ describe('the plan\'s address', () => {
   });
 });
 
+describe('the plan\'s code, held back as on a slow network', () => {
+  // The page once its link works, the plan's file not yet answered.
+  async function openWithPlanHeld(query = '') {
+    const page = await browser.context.newPage();
+    let release;
+    const held = new Promise((resolve) => {
+      release = resolve;
+    });
+    await page.route('**/quillaro-plan.js', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${origin}/${query}`);
+    await page.waitForFunction(() => document.getElementById('plan-link').textContent !== '');
+    return { page, release };
+  }
+
+  test('its link, followed before the code comes, opens the plan with the focus once it does', async () => {
+    const { page, release } = await openWithPlanHeld();
+    await page.getByRole('link', { name: "Lender's schedule" }).click();
+    assert.match(page.url(), /\?plan$/);
+    assert.equal(await page.locator('#plan').count(), 0);
+    release();
+    await page.locator('#plan').waitFor();
+    assert.equal((await active(page)).id, 'plan-amount');
+    await page.close();
+  });
+
+  test('Back before the code comes: the calculator alone, as the address says, with no plan after it', async () => {
+    const { page, release } = await openWithPlanHeld('?amount=1000&years=1&rate=5&per=annually&start=2027-01');
+    await page.getByRole('link', { name: "Lender's schedule" }).click();
+    await page.goBack();
+    await page.waitForFunction(() => document.querySelectorAll('#schedule tbody tr').length === 1);
+    release();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.locator('#plan').count(), 0);
+    await page.close();
+  });
+});
+
 describe('Save CSV', () => {
   // The region through the address; amounts and rate with its decimal mark.
   const regions = [
