@@ -497,25 +497,27 @@ async function openPlan(event) {
 // The lender's plan, its code loaded when first asked for: the first
 // schedule does not wait for it to download and compile.
 function loadPlan() {
-  planLoading ??= import('./plan.js').then(({ createPlan }) => {
-    plan = createPlan({
-      quillaro,
-      kPageTexts,
-      translate,
-      coreText,
-      arg,
-      labelled,
-      caption,
-      pageFormats,
-      programError,
-      region: () => region.value,
+  if (planLoading === null) {
+    planLoading = import('./plan.js').then(({ createPlan }) => {
+      plan = createPlan({
+        quillaro,
+        kPageTexts,
+        translate,
+        coreText,
+        arg,
+        labelled,
+        caption,
+        pageFormats,
+        programError,
+        region: () => region.value,
+      });
+      return plan;
     });
-    return plan;
-  });
-  // A failed load is tried again at the next ask.
-  planLoading.catch(() => {
-    planLoading = null;
-  });
+    // A failed load is tried again at the next ask.
+    planLoading.catch(() => {
+      planLoading = null;
+    });
+  }
   return planLoading;
 }
 

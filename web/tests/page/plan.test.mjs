@@ -296,7 +296,7 @@ describe('the plan\'s address', () => {
   });
 });
 
-describe('the plan\'s code, held back as on a slow network', () => {
+describe('the plan\'s code, held back or refused by the network', () => {
   // The page once its link works, the plan's file not yet answered.
   async function openWithPlanHeld(query = '') {
     const page = await browser.context.newPage();
@@ -321,6 +321,23 @@ describe('the plan\'s code, held back as on a slow network', () => {
     release();
     await page.locator('#plan').waitFor();
     assert.equal((await active(page)).id, 'plan-amount');
+    await page.close();
+  });
+
+  test('code that fails to come: Program Error at the link, and the plan at the next try', async () => {
+    const page = await browser.context.newPage();
+    let refused = 0;
+    // The page's own early ask and the first click find no network.
+    await page.route('**/quillaro-plan.js', (route) => (++refused <= 2 ? route.abort() : route.continue()));
+    await page.goto(`${origin}/`);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const link = page.getByRole('link', { name: "Lender's schedule" });
+    await link.click();
+    await page.waitForFunction(() => document.getElementById('message').textContent === 'Program Error');
+    assert.equal(await page.locator('#plan').count(), 0);
+    await link.click();
+    await page.locator('#plan').waitFor();
+    assert.equal(refused, 3);
     await page.close();
   });
 
