@@ -60,7 +60,7 @@ function variantsOf(locale) {
 }
 
 // The formats of a line of the table.
-function formatsOf(line) {
+function formatsOfLine(line) {
   const [, decimalMark, groupSeparator, currencySymbol, flags, monthList] = line.split('|');
   const [positiveSymbolPrecedes, positiveSeparatedBySpace, negativeSymbolPrecedes, negativeSeparatedBySpace, negativeSignPosition] =
     flags.split(',').map(Number);
@@ -75,6 +75,11 @@ function formatsOf(line) {
     negativeSignPosition,
     monthAbbreviations: kRegionalMonthLists[Number(monthList)].split('|'),
   };
+}
+
+// The formats of a record of the table, with its tag.
+function formatsOf(record) {
+  return { locale: record.tag, ...formatsOfLine(record.line) };
 }
 
 // The generated table, read on first use: the fallback, and each locale
@@ -162,18 +167,17 @@ function chooseLocale(tag) {
   if (table.chosen.has(tag)) return table.chosen.get(tag);
   const lowerTag = tag.toLowerCase();
   let chosen = table.locales.find((record) => record.lowerTag === lowerTag) ?? null;
-  // Intl is asked only for a tag that no locale has as it is, nor the
-  // fallback's own: its first use loads the browser's language data, which
-  // a page's start waits for.
+  // Intl is asked only for a tag that no locale has as it is: its first use
+  // loads the browser's language data, which a page's start waits for.
   let requested = null;
-  if (chosen === null && lowerTag !== kFallbackTag) {
+  if (chosen === null) {
     try {
       requested = new Intl.Locale(tag);
     } catch {
       // Not a tag: no locale.
     }
   }
-  if (chosen === null && requested !== null && requested.language !== undefined && requested.language !== kFallbackTag) {
+  if (requested !== null && requested.language !== undefined && requested.language !== kFallbackTag) {
     const likely = requested.maximize();
     chosen = closestOfLanguage(table, likely, variantsOf(requested), tag.split(/[-_]/)[0].toLowerCase());
     if (chosen === null && likely.region !== undefined) {
@@ -206,8 +210,7 @@ export function regionalFormats(locale) {
     chosen = chooseLocale(String(tag));
     if (chosen !== null) break;
   }
-  const record = chosen ?? regionalTable().fallback;
-  return { locale: record.tag, ...formatsOf(record.line) };
+  return formatsOf(chosen ?? regionalTable().fallback);
 }
 
 /** The BCP 47 tags of the C library's locales that regionalFormats() chooses among. */
@@ -918,9 +921,10 @@ class Quillaro {
     return { ok: true, text: answer.texts.at(0), fileName: answer.texts.at(1) };
   }
 
-  // Formats for the requests whose answer has no regional text.
+  // Formats for the requests whose answer has no regional text: the
+  // fallback's, taken as they are rather than chosen for a tag.
   #plainFormats() {
-    this.#neutral ??= regionalFormats('und');
+    this.#neutral ??= formatsOf(regionalTable().fallback);
     return this.#neutral;
   }
 

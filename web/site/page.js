@@ -521,7 +521,7 @@ function loadPlan() {
   return planLoading;
 }
 
-// An address's failure, where no caller waits for it.
+// The failure of work that no caller waits for: a click's or an address's.
 function reportFailure(work) {
   work.catch(() => showMessage(programError()));
 }

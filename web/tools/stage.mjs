@@ -2,10 +2,11 @@
 // module. esbuild bundles the page from page.js: the core's loader, the
 // package and the page's own code in one module file, so that it loads three
 // files and the wasm, and the lender's plan in a second, which it imports
-// once its first schedule is shown. Beside it goes the same bundle as one
-// classic script with the wasm inside (quillaro-page-classic.js), for the
-// page opened from the file system, where Chromium runs no module and
-// fetches no .wasm.
+// when the plan is asked for or once its first schedule is shown, so that
+// the browser compiles less before that schedule. Beside it goes the same
+// bundle as one classic script with the wasm inside
+// (quillaro-page-classic.js), for the page opened from the file system,
+// where Chromium runs no module and fetches no .wasm.
 //
 // The table of the C library's regional formats (quillaro-regional-formats)
 // becomes regional-formats.js, which index.js imports: each distinct list of
@@ -222,7 +223,7 @@ const quillaroEmbeddedWasm = '${wasm.toString('base64')}';`,
   return script;
 }
 
-// The module form's files: the page, and the plan it imports when asked.
+// The module form's files: the page, and the lender's plan it imports.
 const kModuleFiles = ['quillaro-page.js', 'quillaro-plan.js'];
 
 async function stageSite() {
@@ -232,9 +233,6 @@ async function stageSite() {
   const pageTexts = await readFile(path.join(sources, 'page_texts.js'), 'utf8');
   if (!/^https?:\/\/[^/"'<>\s]+$/.test(options.homepage ?? '')) throw new Error(`not a publisher's address: ${options.homepage}`);
   const catalogues = await catalogueDeclarations(pageTexts);
-  // The module form leaves the lender's plan in a file of its own, which the
-  // page imports only once its first schedule is shown: the browser then
-  // compiles less before it.
   const module = await build({
     ...bundleOptions(catalogues),
     format: 'esm',
