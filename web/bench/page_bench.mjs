@@ -11,8 +11,9 @@
 // into it (no script, nothing preloaded for one) and loaded from the same
 // server in the same run. The live page is watched from
 // outside (a script this benchmark adds before the page's own) for the time
-// its schedule table gets its first row, which it writes with the rest of
-// the schedule in one task; the saved page's table is there when its
+// its schedule table gets its first row, which it writes in one task with
+// the schedule's other texts and its first rows (a long schedule's other
+// rows follow in tasks after); the saved page's table is there when its
 // DOMContentLoaded ends.
 import { readFile, writeFile, rm } from 'node:fs/promises';
 import path from 'node:path';

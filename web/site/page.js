@@ -4,6 +4,7 @@
 import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
 import { kCatalogues, kPublisherAddress } from './catalogues.js';
 import { kPageTexts } from './page_texts.js';
+import { RowsInParts, writeRows } from './rows_in_parts.js';
 
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
@@ -20,7 +21,7 @@ const startYear = document.getElementById('start-year');
 const region = document.getElementById('region');
 const amountUnit = document.getElementById('amount-unit');
 const message = document.getElementById('message');
-const tableBody = document.querySelector('#schedule tbody');
+const scheduleRows = new RowsInParts(document.querySelector('#schedule tbody'), document.getElementById('schedule-room'));
 const yearlyBody = document.querySelector('#yearly tbody');
 const summaryLines = ['total-interest', 'total-principal', 'total-periods', 'payment', 'loan-start', 'pay-off'].map(
   (id) => document.getElementById(id),
@@ -223,19 +224,10 @@ function cell(tag, text) {
   return element;
 }
 
-function writeRows(body, rowsOfCells) {
-  const rows = document.createDocumentFragment();
-  for (const cells of rowsOfCells) {
-    const line = document.createElement('tr');
-    for (const text of cells) line.append(cell('td', text));
-    rows.append(line);
-  }
-  body.replaceChildren(rows);
-}
-
 function writeTables(schedule) {
   writeRows(yearlyBody, schedule.yearlyTotals.map((year) => year.cells));
-  writeRows(tableBody, schedule.rows.map((row) => row.cells));
+  const { rows } = schedule;
+  scheduleRows.write(rows.length, (index) => rows[index].cells);
 }
 
 function svg(tag, attributes, text) {
@@ -393,7 +385,7 @@ function saveCsv() {
 }
 
 function clearSchedule() {
-  tableBody.replaceChildren();
+  scheduleRows.clear();
   yearlyBody.replaceChildren();
   for (const line of summaryLines) line.textContent = '';
   entryLines.replaceChildren();
@@ -558,11 +550,14 @@ async function start() {
     document.body.dataset.print = 'schedule';
     window.print();
   });
+  // Printed from the button or the browser's menu: every row.
+  window.addEventListener('beforeprint', () => scheduleRows.finish());
   window.addEventListener('popstate', () => reportFailure(followAddress({ remember: false })));
   if (!(await followAddress({ remember: false }))) {
     fields.amount.focus();
     fields.amount.select();
   }
+  await scheduleRows.written;
   // Once what the address asks for is on display; the plan's code then,
   // so that its link opens it at once.
   await new Promise((resolve) => setTimeout(resolve));

@@ -156,6 +156,73 @@ describe('calculating', () => {
   });
 });
 
+// A long schedule's first rows are written with the rest of its texts, its
+// other rows in tasks after: each case acts within one task of the page, so
+// that none of those tasks has run before it looks.
+describe('a long schedule, written in parts', () => {
+  // In the page: the entry's length and periodicity set and calculated, as
+  // typing and a click would; then what the schedule's room holds.
+  const kCalculateAndLook = `
+    window.calculateAndLook = (steps) => {
+      for (const [length, periodicity] of steps) {
+        document.getElementById('length').value = length;
+        document.getElementById('periodicity').value = periodicity;
+        document.getElementById('calculate').click();
+      }
+      return {
+        rows: document.querySelectorAll('#schedule tbody tr').length,
+        busy: document.getElementById('schedule-room').hasAttribute('aria-busy'),
+      };
+    };`;
+  async function openLongSchedulePage() {
+    const { page } = await openPage();
+    await page.addScriptTag({ content: kCalculateAndLook });
+    return page;
+  }
+  const rowsOfEntry = (length, periodicity) => {
+    const { year, month } = currentStart();
+    return quillaro
+      .calculate({ amount: '150000', length, interest: '7', periodicity, startMonth: month, startYear: year }, regionalFormats('en-US'))
+      .schedule.rows.map((row) => row.cells);
+  };
+  const notBusy = (page) => page.waitForFunction(() => !document.getElementById('schedule-room').hasAttribute('aria-busy'));
+  // Three turns of the page's task queue: later than any part that a
+  // calculation before them had to write.
+  const laterTasks = (page) => page.evaluate(() => new Promise((resolve) => setTimeout(() => setTimeout(() => setTimeout(resolve)))));
+
+  test('its first rows at once, the room busy until the others follow in their order', async () => {
+    const page = await openLongSchedulePage();
+    const first = await page.evaluate(() => window.calculateAndLook([['100', 'monthly']]));
+    assert.equal(first.busy, true);
+    assert.ok(first.rows > 0 && first.rows < 1200, `${first.rows} rows at first`);
+    await notBusy(page);
+    assert.deepEqual(await tableRows(page), rowsOfEntry('100', 'monthly'));
+    await page.close();
+  });
+
+  test('a calculation while the rows of the last are still to come shows its own rows alone', async () => {
+    const page = await openLongSchedulePage();
+    const shown = await page.evaluate(() => window.calculateAndLook([['100', 'monthly'], ['2', 'annually']]));
+    assert.deepEqual(shown, { rows: 2, busy: false });
+    await laterTasks(page);
+    assert.deepEqual(await tableRows(page), rowsOfEntry('2', 'annually'));
+    await page.close();
+  });
+
+  test('printed while rows are still to come: every row, from the button or the browser', async () => {
+    const page = await openLongSchedulePage();
+    const printed = await page.evaluate(() => {
+      window.calculateAndLook([['100', 'monthly']]);
+      // What window.print() and the browser's own Print do first.
+      window.dispatchEvent(new Event('beforeprint'));
+      return window.calculateAndLook([]);
+    });
+    assert.deepEqual(printed, { rows: 1200, busy: false });
+    assert.deepEqual(await tableRows(page), rowsOfEntry('100', 'monthly'));
+    await page.close();
+  });
+});
+
 describe('yearly totals', () => {
   async function yearlyRows(page) {
     return page.$$eval('#yearly tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
