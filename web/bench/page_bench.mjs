@@ -9,12 +9,14 @@
 // navigation to the first schedule on display, for an address that holds an
 // entry, against the same page saved with that schedule already rendered
 // into it (no script, nothing preloaded for one) and loaded from the same
-// server in the same run. The live page is watched from
-// outside (a script this benchmark adds before the page's own) for the time
-// its schedule table gets its first row, which it writes in one task with
-// the schedule's other texts and its first rows (a long schedule's other
-// rows follow in tasks after); the saved page's table is there when its
-// DOMContentLoaded ends.
+// server in the same run. Both are watched from outside (a script this
+// benchmark adds before the page's own) for the time their schedule table
+// gets its first row: the live page writes it in one task with the
+// schedule's other texts and its first rows (a long schedule's other rows
+// follow in tasks after); the saved page's parser reads it. The saved
+// page's DOMContentLoaded is no measure of that: after the rows, its parser
+// now and then stands still for tens of milliseconds, which put it at about
+// 25 ms in one load and at 60 to 120 ms in the next.
 import { readFile, writeFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -71,29 +73,36 @@ try {
     await page.close();
     await writeFile(path.join(site, kSaved), html);
 
-    const live = [];
-    const saved = [];
-    // A first round of both, not counted: the browser's caches and the
-    // compiled code then stand as for every round after it, on both sides.
-    for (let repetition = -1; repetition < kRepetitions; ++repetition) {
-      const livePage = await browser.context.newPage();
-      await livePage.addInitScript(() => {
+    // The time a page's schedule table gets its first row.
+    const watchFirstRow = (watched) =>
+      watched.addInitScript(() => {
         new MutationObserver((_, observer) => {
           if (document.querySelector('#schedule tbody tr') === null) return;
           window.quillaroScheduleShown = performance.now();
           observer.disconnect();
         }).observe(document, { childList: true, subtree: true });
       });
+    const firstRow = async (watched) => {
+      await watched.waitForFunction(() => window.quillaroScheduleShown !== undefined);
+      return watched.evaluate(() => window.quillaroScheduleShown);
+    };
+    const live = [];
+    const saved = [];
+    // A first round of both, not counted: the browser's caches and the
+    // compiled code then stand as for every round after it, on both sides.
+    for (let repetition = -1; repetition < kRepetitions; ++repetition) {
+      const livePage = await browser.context.newPage();
+      await watchFirstRow(livePage);
       await livePage.goto(`${origin}/${query}`);
-      await livePage.waitForFunction(() => window.quillaroScheduleShown !== undefined);
-      const liveTime = await livePage.evaluate(() => window.quillaroScheduleShown);
+      const liveTime = await firstRow(livePage);
       // Closed once its work is done: pages of one origin may share a
       // renderer, where what is left of its work would weigh on the next.
       await livePage.waitForFunction(() => document.documentElement.dataset.ready === 'true');
       await livePage.close();
       const savedPage = await browser.context.newPage();
+      await watchFirstRow(savedPage);
       await savedPage.goto(`${origin}/${kSaved}`);
-      const savedTime = await savedPage.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd);
+      const savedTime = await firstRow(savedPage);
       await savedPage.close();
       if (repetition < 0) continue;
       live.push(liveTime);
