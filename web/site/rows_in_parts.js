@@ -1,9 +1,10 @@
 // A long table's rows written in parts: the first part at once, each later
 // part in a task of its own, so that the browser can lay out and paint the
-// page without waiting for rows far below what its screen shows. Every
-// row's texts are there before the first row is written; only the elements
-// of the later rows wait. While rows are still to come, the table's room
-// says so to assistive technology (aria-busy).
+// page without waiting for rows far below what its screen shows. The page
+// reads the cells from texts that the core made all at once, before the
+// first row is written: only the elements of the later rows wait. While
+// rows are still to come, the table's room says so to assistive technology
+// (aria-busy).
 
 // A table of up to this many rows is written in one go, a few milliseconds;
 // a longer one gets these at once and the rest after.
@@ -81,7 +82,13 @@ export class RowsInParts {
 
   #schedule() {
     this.#pending.timer = setTimeout(() => {
-      this.#writePart();
+      try {
+        this.#writePart();
+      } catch (error) {
+        // Not left busy, nor with a promise that never settles.
+        this.#stop();
+        throw error;
+      }
       if (this.#pending !== null) this.#schedule();
     });
   }
