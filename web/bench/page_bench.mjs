@@ -55,6 +55,22 @@ await sizes('What it loads opened from the file system:', ['index.html', 'page.c
 const server = await startServer(site);
 const origin = `http://127.0.0.1:${server.address().port}`;
 const browser = await openBrowser();
+
+// A new page at address, and the time its schedule table got its first row.
+async function openTimed(address) {
+  const page = await browser.context.newPage();
+  await page.addInitScript(() => {
+    new MutationObserver((_, observer) => {
+      if (document.querySelector('#schedule tbody tr') === null) return;
+      window.quillaroScheduleShown = performance.now();
+      observer.disconnect();
+    }).observe(document, { childList: true, subtree: true });
+  });
+  await page.goto(address);
+  await page.waitForFunction(() => window.quillaroScheduleShown !== undefined);
+  return { page, time: await page.evaluate(() => window.quillaroScheduleShown) };
+}
+
 try {
   for (const [label, query] of [
     ['10 years monthly, 120 rows', '?amount=150000&years=10&rate=7&per=monthly&start=2026-12'],
@@ -73,36 +89,17 @@ try {
     await page.close();
     await writeFile(path.join(site, kSaved), html);
 
-    // The time a page's schedule table gets its first row.
-    const watchFirstRow = (watched) =>
-      watched.addInitScript(() => {
-        new MutationObserver((_, observer) => {
-          if (document.querySelector('#schedule tbody tr') === null) return;
-          window.quillaroScheduleShown = performance.now();
-          observer.disconnect();
-        }).observe(document, { childList: true, subtree: true });
-      });
-    const firstRow = async (watched) => {
-      await watched.waitForFunction(() => window.quillaroScheduleShown !== undefined);
-      return watched.evaluate(() => window.quillaroScheduleShown);
-    };
     const live = [];
     const saved = [];
     // A first round of both, not counted: the browser's caches and the
     // compiled code then stand as for every round after it, on both sides.
     for (let repetition = -1; repetition < kRepetitions; ++repetition) {
-      const livePage = await browser.context.newPage();
-      await watchFirstRow(livePage);
-      await livePage.goto(`${origin}/${query}`);
-      const liveTime = await firstRow(livePage);
+      const { page: livePage, time: liveTime } = await openTimed(`${origin}/${query}`);
       // Closed once its work is done: pages of one origin may share a
       // renderer, where what is left of its work would weigh on the next.
       await livePage.waitForFunction(() => document.documentElement.dataset.ready === 'true');
       await livePage.close();
-      const savedPage = await browser.context.newPage();
-      await watchFirstRow(savedPage);
-      await savedPage.goto(`${origin}/${kSaved}`);
-      const savedTime = await firstRow(savedPage);
+      const { page: savedPage, time: savedTime } = await openTimed(`${origin}/${kSaved}`);
       await savedPage.close();
       if (repetition < 0) continue;
       live.push(liveTime);

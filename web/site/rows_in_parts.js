@@ -37,9 +37,8 @@ export function writeRows(body, rowsOfCells) {
 export class RowsInParts {
   #body;
   #room;
-  // The rows still to come: { count, cellsAt, next, timer, settle }.
+  // The rows still to come: { count, cellsAt, next, timer, written, settle }.
   #pending = null;
-  #written = Promise.resolve();
 
   // body: the table's tbody; room: the element that holds the table.
   constructor(body, room) {
@@ -55,9 +54,11 @@ export class RowsInParts {
     this.#stop();
     this.#body.replaceChildren(first);
     if (count > kFirstPart) {
-      this.#written = new Promise((settle) => {
-        this.#pending = { count, cellsAt, next: kFirstPart, timer: 0, settle };
+      let settle;
+      const written = new Promise((resolve) => {
+        settle = resolve;
       });
+      this.#pending = { count, cellsAt, next: kFirstPart, timer: 0, written, settle };
       this.#room.setAttribute('aria-busy', 'true');
       this.#schedule();
     }
@@ -77,7 +78,7 @@ export class RowsInParts {
   // Settles once the last write's rows are all there, or once they will
   // never be (another write, or clear()).
   get written() {
-    return this.#written;
+    return this.#pending?.written ?? Promise.resolve();
   }
 
   #schedule() {
@@ -106,7 +107,6 @@ export class RowsInParts {
     clearTimeout(this.#pending.timer);
     this.#pending.settle();
     this.#pending = null;
-    this.#written = Promise.resolve();
     this.#room.removeAttribute('aria-busy');
   }
 }
