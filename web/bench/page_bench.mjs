@@ -16,7 +16,10 @@
 // follow in tasks after); the saved page's parser reads it. The saved
 // page's DOMContentLoaded is no measure of that: after the rows, its parser
 // now and then stands still for tens of milliseconds, which put it at about
-// 25 ms in one load and at 60 to 120 ms in the next.
+// 25 ms in one load and at 60 to 120 ms in the next. A second line gives
+// the time that first row was first painted, as Element Timing reports it
+// (in steps of a few milliseconds): the browser's layout and paint of the
+// whole page come on top of both sides there.
 import { readFile, writeFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -56,19 +59,28 @@ const server = await startServer(site);
 const origin = `http://127.0.0.1:${server.address().port}`;
 const browser = await openBrowser();
 
-// A new page at address, and the time its schedule table got its first row.
+// A new page at address: the time its schedule table got its first row,
+// and the time that row was first painted (Element Timing, which the
+// watcher asks for on the row's cells before any paint).
 async function openTimed(address) {
   const page = await browser.context.newPage();
   await page.addInitScript(() => {
     new MutationObserver((_, observer) => {
-      if (document.querySelector('#schedule tbody tr') === null) return;
+      const row = document.querySelector('#schedule tbody tr');
+      if (row === null) return;
       window.quillaroScheduleShown = performance.now();
+      for (const cell of row.children) cell.setAttribute('elementtiming', 'quillaro-first-row');
       observer.disconnect();
     }).observe(document, { childList: true, subtree: true });
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries())
+        if (entry.identifier === 'quillaro-first-row') window.quillaroSchedulePainted ??= entry.renderTime;
+    }).observe({ type: 'element', buffered: true });
   });
   await page.goto(address);
-  await page.waitForFunction(() => window.quillaroScheduleShown !== undefined);
-  return { page, time: await page.evaluate(() => window.quillaroScheduleShown) };
+  await page.waitForFunction(() => window.quillaroScheduleShown !== undefined && window.quillaroSchedulePainted !== undefined);
+  const [time, painted] = await page.evaluate(() => [window.quillaroScheduleShown, window.quillaroSchedulePainted]);
+  return { page, time, painted };
 }
 
 try {
@@ -91,24 +103,31 @@ try {
 
     const live = [];
     const saved = [];
+    const livePainted = [];
+    const savedPainted = [];
     // A first round of both, not counted: the browser's caches and the
     // compiled code then stand as for every round after it, on both sides.
     for (let repetition = -1; repetition < kRepetitions; ++repetition) {
-      const { page: livePage, time: liveTime } = await openTimed(`${origin}/${query}`);
+      const { page: livePage, time: liveTime, painted: liveFirstPaint } = await openTimed(`${origin}/${query}`);
       // Closed once its work is done: pages of one origin may share a
       // renderer, where what is left of its work would weigh on the next.
       await livePage.waitForFunction(() => document.documentElement.dataset.ready === 'true');
       await livePage.close();
-      const { page: savedPage, time: savedTime } = await openTimed(`${origin}/${kSaved}`);
+      const { page: savedPage, time: savedTime, painted: savedFirstPaint } = await openTimed(`${origin}/${kSaved}`);
       await savedPage.close();
       if (repetition < 0) continue;
       live.push(liveTime);
       saved.push(savedTime);
+      livePainted.push(liveFirstPaint);
+      savedPainted.push(savedFirstPaint);
     }
     const liveMedian = median(live);
     const savedMedian = median(saved);
     console.log(`Navigation to the schedule on display, ${label} (median of ${kRepetitions}):`);
     console.log(`  the page, calculating: ${liveMedian.toFixed(1)} ms; already rendered: ${savedMedian.toFixed(1)} ms; ratio ${(liveMedian / savedMedian).toFixed(2)}`);
+    const livePaint = median(livePainted);
+    const savedPaint = median(savedPainted);
+    console.log(`  its first row first painted: ${livePaint.toFixed(1)} ms; already rendered: ${savedPaint.toFixed(1)} ms; ratio ${(livePaint / savedPaint).toFixed(2)}`);
   }
 } finally {
   await rm(path.join(site, kSaved), { force: true });

@@ -6,9 +6,13 @@
 // rows are still to come, the table's room says so to assistive technology
 // (aria-busy).
 
-// A table of up to this many rows is written in one go, a few milliseconds;
-// a longer one gets these at once and the rest after.
-const kFirstPart = 400;
+// A table of up to this many rows is written in one go, a few milliseconds.
+const kWholeTable = 400;
+// A longer one gets these at once, many times what its scrolled room shows,
+// and the rest after: the browser lays out every row written before its
+// first paint, and 400 rows there put the first paint of a 1,200-row
+// schedule some 40 ms later than these.
+const kFirstPart = 100;
 // The rows of each later part: a task of a few milliseconds.
 const kLaterPart = 400;
 
@@ -50,15 +54,16 @@ export class RowsInParts {
   // the first part is on the page when this returns. A failure to read
   // the first part's cells leaves the body as it was.
   write(count, cellsAt) {
-    const first = rowsOf(0, Math.min(count, kFirstPart), cellsAt);
+    const firstCount = count > kWholeTable ? kFirstPart : count;
+    const first = rowsOf(0, firstCount, cellsAt);
     this.#stop();
     this.#body.replaceChildren(first);
-    if (count > kFirstPart) {
+    if (count > firstCount) {
       let settle;
       const written = new Promise((resolve) => {
         settle = resolve;
       });
-      this.#pending = { count, cellsAt, next: kFirstPart, timer: 0, written, settle };
+      this.#pending = { count, cellsAt, next: firstCount, timer: 0, written, settle };
       this.#room.setAttribute('aria-busy', 'true');
       this.#schedule();
     }
