@@ -6,12 +6,13 @@
 // rows are still to come, the table's room says so to assistive technology
 // (aria-busy).
 
-// A table of up to this many rows is written in one go, a few milliseconds.
-const kWholeTable = 400;
+// A table of up to this many rows is written in one go: the default entry's
+// 120 among them.
+const kWholeTable = 150;
 // A longer one gets these at once, many times what its scrolled room shows,
 // and the rest after: the browser lays out every row written before its
-// first paint, and 400 rows there put the first paint of a 1,200-row
-// schedule some 40 ms later than these.
+// first paint, which the 360 rows of a 30-year mortgage put some 25 ms
+// later than these, and 400 rows some 40 ms.
 const kFirstPart = 100;
 // The rows of each later part: a task of a few milliseconds.
 const kLaterPart = 400;
