@@ -4,7 +4,7 @@
 import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
 import { kCatalogues, kPublisherAddress } from './catalogues.js';
 import { kPageTexts } from './page_texts.js';
-import { RowsInParts, writeRows } from './rows_in_parts.js';
+import { RowsInParts, cell, writeRows } from './rows_in_parts.js';
 
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
@@ -216,12 +216,6 @@ function reject(field, text) {
   edit.setAttribute('aria-invalid', 'true');
   edit.focus();
   edit.select();
-}
-
-function cell(tag, text) {
-  const element = document.createElement(tag);
-  element.textContent = text;
-  return element;
 }
 
 function writeTables(schedule) {

@@ -17,8 +17,9 @@ const kFirstPart = 100;
 // The rows of each later part: a task of a few milliseconds.
 const kLaterPart = 400;
 
-function cell(text) {
-  const element = document.createElement('td');
+// An element of the page holding one text: a table's cell, a list's line.
+export function cell(tag, text) {
+  const element = document.createElement(tag);
   element.textContent = text;
   return element;
 }
@@ -28,7 +29,7 @@ function rowsOf(from, to, cellsAt) {
   const rows = document.createDocumentFragment();
   for (let index = from; index < to; ++index) {
     const line = document.createElement('tr');
-    for (const text of cellsAt(index)) line.append(cell(text));
+    for (const text of cellsAt(index)) line.append(cell('td', text));
     rows.append(line);
   }
   return rows;
