@@ -110,12 +110,19 @@ const sides = {
     }),
 };
 
-// A warm-up that lets V8 optimise, then the repetitions of every side in
-// turn, so that a change in the machine's load falls on all of them alike.
-for (let warm = 0; warm < 20; ++warm) quillaro.calculate(kEntry, kDollars);
+// The repetitions of every side in turn, so that a change in the machine's
+// load falls on all of them alike, after a first round of each that is not
+// counted: in its first calls V8 runs code not yet optimised and compiles it
+// on its helper threads, CPU time of the side's own, where the native
+// programs run compiled code from their first iteration. A warm-up of
+// calculate() alone left the texts' code to the first counted round, which
+// then came out at one and a half to two times the others.
 const samples = Object.fromEntries(Object.keys(sides).map((side) => [side, []]));
-for (let round = 0; round < kRepetitions; ++round)
-  for (const [side, run] of Object.entries(sides)) samples[side].push(run());
+for (let round = -1; round < kRepetitions; ++round)
+  for (const [side, run] of Object.entries(sides)) {
+    const sample = run();
+    if (round >= 0) samples[side].push(sample);
+  }
 const medians = Object.fromEntries(
   Object.entries(samples).map(([side, runs]) => [
     side,
