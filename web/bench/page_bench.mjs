@@ -19,10 +19,12 @@
 // 25 ms in one load and at 60 to 120 ms in the next. A second line gives
 // the time that first row was first painted, as Element Timing reports it
 // (in steps of a few milliseconds): the browser's layout and paint of the
-// whole page come on top of both sides there.
+// whole page come on top of both sides there. A third line gives the same
+// first row for both opened from the file system, where the page is its
+// classic script with the wasm inside.
 import { readFile, writeFile, rm } from 'node:fs/promises';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { startServer } from '../tools/serve.mjs';
@@ -57,6 +59,7 @@ await sizes('What it loads opened from the file system:', ['index.html', 'page.c
 
 const server = await startServer(site);
 const origin = `http://127.0.0.1:${server.address().port}`;
+const folder = pathToFileURL(site).href;
 const browser = await openBrowser();
 
 // A new page at address: the time its schedule table got its first row,
@@ -105,8 +108,10 @@ try {
     const saved = [];
     const livePainted = [];
     const savedPainted = [];
-    // A first round of both, not counted: the browser's caches and the
-    // compiled code then stand as for every round after it, on both sides.
+    const liveFromFile = [];
+    const savedFromFile = [];
+    // A first round of each, not counted: the browser's caches and the
+    // compiled code then stand as for every round after it, on every side.
     for (let repetition = -1; repetition < kRepetitions; ++repetition) {
       const { page: livePage, time: liveTime, painted: liveFirstPaint } = await openTimed(`${origin}/${query}`);
       // Closed once its work is done: pages of one origin may share a
@@ -115,11 +120,18 @@ try {
       await livePage.close();
       const { page: savedPage, time: savedTime, painted: savedFirstPaint } = await openTimed(`${origin}/${kSaved}`);
       await savedPage.close();
+      const { page: fileLivePage, time: fileLiveTime } = await openTimed(`${folder}/index.html${query}`);
+      await fileLivePage.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      await fileLivePage.close();
+      const { page: fileSavedPage, time: fileSavedTime } = await openTimed(`${folder}/${kSaved}`);
+      await fileSavedPage.close();
       if (repetition < 0) continue;
       live.push(liveTime);
       saved.push(savedTime);
       livePainted.push(liveFirstPaint);
       savedPainted.push(savedFirstPaint);
+      liveFromFile.push(fileLiveTime);
+      savedFromFile.push(fileSavedTime);
     }
     const liveMedian = median(live);
     const savedMedian = median(saved);
@@ -128,6 +140,9 @@ try {
     const livePaint = median(livePainted);
     const savedPaint = median(savedPainted);
     console.log(`  its first row first painted: ${livePaint.toFixed(1)} ms; already rendered: ${savedPaint.toFixed(1)} ms; ratio ${(livePaint / savedPaint).toFixed(2)}`);
+    const liveFile = median(liveFromFile);
+    const savedFile = median(savedFromFile);
+    console.log(`  opened from the file system: ${liveFile.toFixed(1)} ms; already rendered: ${savedFile.toFixed(1)} ms; ratio ${(liveFile / savedFile).toFixed(2)}`);
   }
 } finally {
   await rm(path.join(site, kSaved), { force: true });

@@ -29,9 +29,11 @@ after(async () => {
   await browser?.close();
 });
 
-// The page with every request it makes and every error it reports.
-async function openFromFile(query = '') {
+// The page with every request it makes and every error it reports; before
+// is run in it ahead of the page's own script.
+async function openFromFile(query = '', before = undefined) {
   const page = await browser.context.newPage();
+  if (before !== undefined) await page.addInitScript(before);
   const requests = [];
   const errors = [];
   page.on('request', (request) => requests.push(request.url()));
@@ -104,3 +106,45 @@ test('the entry in the address works from the file system too: opened with one, 
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// The page decodes its wasm with Uint8Array.fromBase64 and compiles it on its
+// main thread; browsers without the one or refusing the other get the same
+// schedule by the slower ways. Each fixture says in the page whether it took.
+for (const [browserKind, before, took] of [
+  [
+    'without Uint8Array.fromBase64',
+    () => {
+      delete Uint8Array.fromBase64;
+    },
+    () => typeof Uint8Array.fromBase64 === 'undefined',
+  ],
+  [
+    'refusing to compile wasm on the main thread',
+    () => {
+      const compiled = WebAssembly.Module;
+      window.quillaroRefusedCompiles = 0;
+      function refusing() {
+        window.quillaroRefusedCompiles += 1;
+        throw new RangeError('WebAssembly.Module is disallowed on the main thread');
+      }
+      refusing.prototype = compiled.prototype;
+      for (const name of ['exports', 'imports', 'customSections']) refusing[name] = compiled[name];
+      WebAssembly.Module = refusing;
+    },
+    () => window.quillaroRefusedCompiles > 0,
+  ],
+]) {
+  test(`a browser ${browserKind} shows the same schedule from the file system`, async () => {
+    const { page, errors } = await openFromFile('?amount=120000&years=5&rate=4&per=annually&start=2030-03', before);
+    assert.equal(await page.evaluate(took), true, 'the fixture did not take');
+    const expected = quillaro.calculate(
+      { amount: '120000', length: '5', interest: '4', periodicity: 'annually', startMonth: 3, startYear: 2030 },
+      regionalFormats('en-US'),
+    ).schedule;
+    assert.deepEqual(await cellsOf(page, 'schedule'), expected.rows.map((row) => row.cells));
+    assert.deepEqual(await cellsOf(page, 'yearly'), expected.yearlyTotals.map((total) => total.cells));
+    assert.equal(await page.getByRole('alert').textContent(), '');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
