@@ -86,6 +86,28 @@ async function openTimed(address) {
   return { page, time, painted };
 }
 
+// The live page and the saved one, each opened in turn kRepetitions times,
+// after a first round of both, not counted: the browser's caches and the
+// compiled code then stand as for every round after it, on both sides.
+async function rounds(liveAddress, savedAddress) {
+  const times = { live: [], saved: [], livePainted: [], savedPainted: [] };
+  for (let repetition = -1; repetition < kRepetitions; ++repetition) {
+    const live = await openTimed(liveAddress);
+    // Closed once its work is done: pages of one origin may share a
+    // renderer, where what is left of its work would weigh on the next.
+    await live.page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await live.page.close();
+    const saved = await openTimed(savedAddress);
+    await saved.page.close();
+    if (repetition < 0) continue;
+    times.live.push(live.time);
+    times.saved.push(saved.time);
+    times.livePainted.push(live.painted);
+    times.savedPainted.push(saved.painted);
+  }
+  return times;
+}
+
 try {
   for (const [label, query] of [
     ['10 years monthly, 120 rows', '?amount=150000&years=10&rate=7&per=monthly&start=2026-12'],
@@ -104,45 +126,17 @@ try {
     await page.close();
     await writeFile(path.join(site, kSaved), html);
 
-    const live = [];
-    const saved = [];
-    const livePainted = [];
-    const savedPainted = [];
-    const liveFromFile = [];
-    const savedFromFile = [];
-    // A first round of each, not counted: the browser's caches and the
-    // compiled code then stand as for every round after it, on every side.
-    for (let repetition = -1; repetition < kRepetitions; ++repetition) {
-      const { page: livePage, time: liveTime, painted: liveFirstPaint } = await openTimed(`${origin}/${query}`);
-      // Closed once its work is done: pages of one origin may share a
-      // renderer, where what is left of its work would weigh on the next.
-      await livePage.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-      await livePage.close();
-      const { page: savedPage, time: savedTime, painted: savedFirstPaint } = await openTimed(`${origin}/${kSaved}`);
-      await savedPage.close();
-      const { page: fileLivePage, time: fileLiveTime } = await openTimed(`${folder}/index.html${query}`);
-      await fileLivePage.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-      await fileLivePage.close();
-      const { page: fileSavedPage, time: fileSavedTime } = await openTimed(`${folder}/${kSaved}`);
-      await fileSavedPage.close();
-      if (repetition < 0) continue;
-      live.push(liveTime);
-      saved.push(savedTime);
-      livePainted.push(liveFirstPaint);
-      savedPainted.push(savedFirstPaint);
-      liveFromFile.push(fileLiveTime);
-      savedFromFile.push(fileSavedTime);
-    }
-    const liveMedian = median(live);
-    const savedMedian = median(saved);
+    const served = await rounds(`${origin}/${query}`, `${origin}/${kSaved}`);
+    const fromFile = await rounds(`${folder}/index.html${query}`, `${folder}/${kSaved}`);
     console.log(`Navigation to the schedule on display, ${label} (median of ${kRepetitions}):`);
-    console.log(`  the page, calculating: ${liveMedian.toFixed(1)} ms; already rendered: ${savedMedian.toFixed(1)} ms; ratio ${(liveMedian / savedMedian).toFixed(2)}`);
-    const livePaint = median(livePainted);
-    const savedPaint = median(savedPainted);
-    console.log(`  its first row first painted: ${livePaint.toFixed(1)} ms; already rendered: ${savedPaint.toFixed(1)} ms; ratio ${(livePaint / savedPaint).toFixed(2)}`);
-    const liveFile = median(liveFromFile);
-    const savedFile = median(savedFromFile);
-    console.log(`  opened from the file system: ${liveFile.toFixed(1)} ms; already rendered: ${savedFile.toFixed(1)} ms; ratio ${(liveFile / savedFile).toFixed(2)}`);
+    const line = (title, live, saved) => {
+      const liveMedian = median(live);
+      const savedMedian = median(saved);
+      console.log(`  ${title}: ${liveMedian.toFixed(1)} ms; already rendered: ${savedMedian.toFixed(1)} ms; ratio ${(liveMedian / savedMedian).toFixed(2)}`);
+    };
+    line('the page, calculating', served.live, served.saved);
+    line('its first row first painted', served.livePainted, served.savedPainted);
+    line('opened from the file system', fromFile.live, fromFile.saved);
   }
 } finally {
   await rm(path.join(site, kSaved), { force: true });
