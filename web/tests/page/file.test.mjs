@@ -127,8 +127,8 @@ for (const [browserKind, before, took] of [
         window.quillaroRefusedCompiles += 1;
         throw new RangeError('WebAssembly.Module is disallowed on the main thread');
       }
+      // The loader still tells a compiled module from bytes.
       refusing.prototype = compiled.prototype;
-      for (const name of ['exports', 'imports', 'customSections']) refusing[name] = compiled[name];
       WebAssembly.Module = refusing;
     },
     () => window.quillaroRefusedCompiles > 0,
