@@ -196,12 +196,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScheduleCliBatchLineLimit, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 // /dev/zero is one line that never ends: it is refused when it passes the
-// limit, and said at once, while the program reads on to its end.
+// limit, and said at once, while the program reads on to its end (it is
+// still running, to be killed, once that line has come).
 TEST(ScheduleCliBatch, ALineThatNeverEndsIsRefusedAtTheLimit) {
     Streams streams;
-    streams.timeLimitSeconds = 3;
+    streams.killAfterFirstLine = true;
     const Outcome result = RunProgram({"--batch", "/dev/zero"}, "en_US.UTF-8", {}, streams);
-    EXPECT_EQ(result.signal, SIGALRM);
+    EXPECT_EQ(result.signal, SIGKILL);
     ASSERT_FALSE(result.outLines.empty());
     EXPECT_EQ(result.outLines[0], R"({"line":1,"error":"the line is longer than 4096 bytes"})");
 }

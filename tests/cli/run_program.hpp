@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,7 +61,9 @@ struct Streams {
     std::string inputPath = "/dev/null";
     bool keepOutput = true;  // false: standard output goes to /dev/null
     std::string outputPath;  // standard output goes here (/dev/full) instead of being caught
-    unsigned timeLimitSeconds = 0;  // the process is ended (SIGALRM) after this long; 0: no limit
+    // Standard output read through a pipe until its first line has come; the
+    // process, which may never end by itself, is then killed (SIGKILL).
+    bool killAfterFirstLine = false;
 };
 
 // Runs the program with exactly these arguments under this locale (and no
@@ -88,15 +91,28 @@ inline Outcome RunProgram(const std::vector<std::string>& arguments, const std::
     for (auto& text : environmentTexts) envp.push_back(text.data());
     envp.push_back(nullptr);
 
+    int outPipe[2] = {-1, -1};
+    if (streams.killAfterFirstLine && pipe(outPipe) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = fork();
     if (child == 0) {
         dup2(inFile, STDIN_FILENO);
         const int givenOutput = streams.outputPath.empty() ? -1 : open(streams.outputPath.c_str(), O_WRONLY);
-        dup2(givenOutput >= 0 ? givenOutput : streams.keepOutput ? outFile : nullFile, STDOUT_FILENO);
+        dup2(streams.killAfterFirstLine ? outPipe[1]
+             : givenOutput >= 0         ? givenOutput
+             : streams.keepOutput       ? outFile
+                                        : nullFile,
+             STDOUT_FILENO);
         dup2(errFile, STDERR_FILENO);
-        if (streams.timeLimitSeconds > 0) alarm(streams.timeLimitSeconds);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
+    }
+    std::string piped;
+    if (streams.killAfterFirstLine) {
+        close(outPipe[1]);
+        char byte = 0;
+        while (piped.find('\n') == std::string::npos && read(outPipe[0], &byte, 1) == 1) piped += byte;
+        kill(child, SIGKILL);
+        close(outPipe[0]);
     }
     int waitStatus = 0;
     rusage usage{};
@@ -109,7 +125,7 @@ inline Outcome RunProgram(const std::vector<std::string>& arguments, const std::
     Outcome outcome;
     outcome.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
     outcome.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0;
-    outcome.out = ReadAll(outPath);
+    outcome.out = streams.killAfterFirstLine ? piped : ReadAll(outPath);
     outcome.err = ReadAll(errPath);
     outcome.outLines = SplitLines(outcome.out);
     outcome.peakKilobytes = usage.ru_maxrss;

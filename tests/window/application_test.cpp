@@ -14,11 +14,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include "event_wait.hpp"
 #include "locale_formats.hpp"
 #include "main_window.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
 #include "window_fixture.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -135,7 +138,7 @@ TEST(Application, EventLoopEndsWithZeroWhenTheMainWindowCloses) {
     MainWindow window;
     const WindowControls ui{window};
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kEventTimeoutMs));
     QTimer::singleShot(0, &window, [&ui] { QTest::mouseClick(ui.closeButton, Qt::LeftButton); });
     // Should the click not close it, end the loop anyway with a telltale code.
     QTimer watchdog;

@@ -19,11 +19,14 @@
 #include <vector>
 
 #include "desktop_link.hpp"
+#include "event_wait.hpp"
 #include "locale_formats.hpp"
 #include "main_window.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
 #include "window_fixture.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -88,7 +91,7 @@ protected:
         EXPECT_EQ(caption, QStringLiteral("Quillaro"));
         EXPECT_EQ(buttons, 1);
         // The focus comes back once the window is active again.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
         return text;
     }
 
@@ -151,7 +154,7 @@ TEST_F(WindowCommands, HundredYearsMonthlyGiveTwelveHundredRows) {
     EXPECT_EQ(Cell(window, 1199, 4), QStringLiteral("Nov, 2124"));
     EXPECT_EQ(ui.totalInterestLine->text(), QStringLiteral("Total Interest: $900,978.06"));
     EXPECT_EQ(ui.scheduleGrid->rowHeight(1199), 24);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.scheduleGrid->verticalScrollBar()->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.scheduleGrid->verticalScrollBar()->isVisible(); }, kEventTimeoutMs));
 }
 
 TEST_F(WindowCommands, ShorterScheduleLeavesNothingOfTheLongerOne) {
@@ -166,7 +169,7 @@ TEST_F(WindowCommands, ShorterScheduleLeavesNothingOfTheLongerOne) {
     EXPECT_EQ(RowTexts(window, 11)[4], QStringLiteral("Dec, 2024"));
     // Twelve rows of 24 pixels fit the grid: nothing left to scroll to.
     QScrollBar* scrollBar = ui.scheduleGrid->verticalScrollBar();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !scrollBar->isVisible() && scrollBar->maximum() == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scrollBar->isVisible() && scrollBar->maximum() == 0; }, kEventTimeoutMs));
     EXPECT_EQ(ui.totalPeriodsLine->text(), QStringLiteral("Total Periods: 12"));
 }
 

@@ -11,11 +11,14 @@
 #include <QTest>
 #include <vector>
 
+#include "event_wait.hpp"
 #include "locale_formats.hpp"
 #include "main_window.hpp"
 #include "named_case.hpp"
 #include "schedule_copy.hpp"
 #include "window_fixture.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -116,7 +119,7 @@ protected:
     void ClickMenuItem(const QString& text) {
         QMenu* menu = ContextMenu();
         ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, kEventTimeoutMs));
         for (QAction* action : menu->actions())
             if (action->text() == text) {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -180,7 +183,7 @@ TEST_F(GridCopy, ContextMenuOffersCopyAndSelectAll) {
     RightClick(0, 0);
     QMenu* menu = ContextMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, kEventTimeoutMs));
     QStringList items;
     for (const QAction* action : menu->actions()) {
         items << action->text();
@@ -215,7 +218,7 @@ TEST_F(GridCopy, ContextMenuCopyIsDisabledWithNothingSelected) {
     MenuKey();
     QMenu* menu = ContextMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, kEventTimeoutMs));
     ASSERT_EQ(menu->actions().size(), 9);
     EXPECT_FALSE(menu->actions()[0]->isEnabled());
     EXPECT_TRUE(menu->actions()[1]->isEnabled());

@@ -28,12 +28,15 @@
 #include <string>
 #include <vector>
 
+#include "event_wait.hpp"
 #include "main_window.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
 #include "report_painter.hpp"
 #include "schedule_export.hpp"
 #include "window_fixture.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -130,7 +133,7 @@ protected:
         const QPoint cell = grid.visualRect(grid.model()->index(0, 0)).center();
         QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, grid.viewport()->mapTo(&window, cell));
         QMenu* menu = ContextMenu();
-        if (menu == nullptr || !QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) return nullptr;
+        if (menu == nullptr || !QTest::qWaitFor([&] { return menu->isVisible(); }, kEventTimeoutMs)) return nullptr;
         return menu;
     }
 
@@ -306,7 +309,7 @@ TEST_P(AfterAFailedCalculation, SaveAsTakesTheScheduleOnDisplay) {
     EXPECT_EQ(message, QString::fromLatin1(GetParam().message));
 
     // The message box hands the activation back, as the user sees it.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
     answer = folder.filePath(QStringLiteral("on-display.csv"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(asked.size(), 1u);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "event_wait.hpp"
 #include "main_window.hpp"
 #include "plan_dialog.hpp"
 #include "modal.hpp"
@@ -28,6 +29,8 @@
 #include "schedule_export.hpp"
 #include "test_language.hpp"
 #include "window_fixture.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -343,7 +346,7 @@ TEST_P(RejectedEntry, ShowsTheMessageInTheLanguageAndPutsTheFocusOnTheField) {
     QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
     ASSERT_TRUE(box->shown);
     EXPECT_EQ(message, Text(Expected().rejections[entry.message]));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->objectName(), QLatin1String(entry.focused));
@@ -360,7 +363,7 @@ TEST_F(TranslatedWindow, WhatIfDialogSpeaksTheLanguage) {
     open->trigger();
     auto* dialog = window.findChild<PlanDialog*>(QStringLiteral("PlanDialog"));
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kEventTimeoutMs));
     EXPECT_EQ(dialog->windowTitle(), Text(Expected().whatIfTitle));
     auto* term = dialog->findChild<QLineEdit*>(QStringLiteral("PlanYears"));
     ASSERT_NE(term, nullptr);
@@ -379,7 +382,7 @@ TEST_F(TranslatedWindow, WhatIfDialogSpeaksTheLanguage) {
     auto* calculate = dialog->findChild<QPushButton*>(QStringLiteral("PlanCalculate"));
     ASSERT_NE(calculate, nullptr);
     QTest::mouseClick(calculate, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box->shown; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->shown; }, kEventTimeoutMs));
     EXPECT_EQ(message, Text(Expected().rateRefusal));
     dialog->done(0);
 }
@@ -427,7 +430,7 @@ protected:
         QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, grid.viewport()->mapTo(&window, cell));
         auto* menu = grid.findChild<QMenu*>(QStringLiteral("GridContextMenu"));
         ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, kEventTimeoutMs));
         for (QAction* action : menu->actions()) {
             if (action->text() == text) {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());

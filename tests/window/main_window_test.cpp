@@ -20,6 +20,7 @@
 #include <limits>
 #include <vector>
 
+#include "event_wait.hpp"
 #include "named_case.hpp"
 #include "screen_centring.hpp"
 #include "window_controls.hpp"
@@ -27,6 +28,7 @@
 namespace quillaro {
 namespace {
 
+using testing_support::kEventTimeoutMs;
 using testing_support::WindowControls;
 
 enum class Kind { Label, Edit, List, Button, Group, Grid };
@@ -213,16 +215,20 @@ TEST(MainWindow, StandsCentredWithItsFrameOnceTheFrameIsKnown) {
     MainWindow window;
     const QRect area = window.screen()->availableGeometry();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kEventTimeoutMs));
     const QRect frame = window.frameGeometry();
     ASSERT_NE(frame.size(), window.size()) << "no frame reported; nothing to centre by";
     EXPECT_EQ(frame.topLeft(), ScreenCentredPosition(area, frame.size()));
     EXPECT_EQ(window.size(), QSize(518, 664));
 
     // Once placed, the window stays where the user puts it.
-    window.move(frame.topLeft() + QPoint(30, 20));
-    QTest::qWait(20);
-    EXPECT_EQ(window.frameGeometry().topLeft(), frame.topLeft() + QPoint(30, 20));
+    const QPoint placed = frame.topLeft() + QPoint(30, 20);
+    window.move(placed);
+    // Once the platform has moved it, the events that the move sends are
+    // handled: none of them moves it back.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == placed; }, kEventTimeoutMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().topLeft(), placed);
 }
 
 // The available area is one screen's, without its panels.
@@ -260,7 +266,7 @@ protected:
     void SetUp() override {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
     }
 
     QString FocusName() const {
@@ -497,7 +503,7 @@ TEST_F(ShownWindow, GridKeepsItsColumnWidthsWhenAScheduleReplacesItsRows) {
     for (std::size_t row = 0; row < rows.size(); ++row) rows[row][0] = std::to_string(row + 1);
     grid.cells().replaceRows(testing_support::SharedRows(std::move(rows)));
     // The view lays itself out again from the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.verticalScrollBar()->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.verticalScrollBar()->isVisible(); }, kEventTimeoutMs));
 
     ASSERT_EQ(grid.model()->rowCount(), 1200);
     for (int column = 0; column < 5; ++column) EXPECT_EQ(grid.columnWidth(column), widths[column]);

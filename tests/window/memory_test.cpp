@@ -19,9 +19,12 @@
 #include <memory>
 #include <string>
 
+#include "event_wait.hpp"
 #include "main_window.hpp"
 #include "modal.hpp"
 #include "window_fixture.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -97,7 +100,7 @@ protected:
         QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
         if (rejected) {
             ASSERT_TRUE(box->shown && box->closedByKey);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
         }
         QApplication::processEvents();
     }

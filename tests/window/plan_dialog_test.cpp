@@ -27,12 +27,15 @@
 #include <string>
 #include <vector>
 
+#include "event_wait.hpp"
 #include "main_window.hpp"
 #include "modal.hpp"
 #include "plan_dialog.hpp"
 #include "schedule_export.hpp"
 #include "schedule_grid.hpp"
 #include "window_fixture.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -93,7 +96,7 @@ protected:
 
     QMenu* OpenedMenu() {
         QMenu* menu = ContextMenu();
-        if (menu == nullptr || !QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) return nullptr;
+        if (menu == nullptr || !QTest::qWaitFor([&] { return menu->isVisible(); }, kEventTimeoutMs)) return nullptr;
         return menu;
     }
 
@@ -125,8 +128,8 @@ protected:
                 dialog = Dialog();
                 return dialog && dialog->isVisible();
             },
-            2000);
-        if (!shown || !QTest::qWaitForWindowActive(dialog)) return nullptr;
+            kEventTimeoutMs);
+        if (!shown || !QTest::qWaitForWindowActive(dialog, kEventTimeoutMs)) return nullptr;
         return dialog;
     }
 
@@ -247,7 +250,7 @@ TEST_F(WhatIf, OpensBeforeTheFirstCalculationWithTheEntryInTheWindow) {
     ASSERT_EQ(Table(*dialog).model()->rowCount(), 120);
     EXPECT_EQ(Utf8(AccessibleRow(*dialog, 0)), "1\tMar, 2027\t$1,741.63\t$875.00\t$866.63\t$0.00\t$149,133.37");
     QTest::keyClick(dialog, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog() == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog() == nullptr; }, kEventTimeoutMs));
 }
 
 TEST_F(WhatIf, OpensFromTheMenuKeyAndByItsShortcutShownInTheMenu) {
@@ -266,9 +269,9 @@ TEST_F(WhatIf, OpensFromTheMenuKeyAndByItsShortcutShownInTheMenu) {
     PlanDialog* dialog = ShownDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->done(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog() == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog() == nullptr; }, kEventTimeoutMs));
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
 
     ui.amountEdit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(ui.amountEdit, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
@@ -422,9 +425,9 @@ TEST_P(RefusedField, NamesTheReasonAndSelectsTheField) {
     QString message;
     const auto outcome = WhenMessageBoxShows([&](QMessageBox& box) { message = box.text(); });
     QTest::mouseClick(Find<QPushButton>(*dialog, "PlanCalculate"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->shown; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->shown; }, kEventTimeoutMs));
     EXPECT_EQ(Utf8(message), GetParam().message);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, kEventTimeoutMs));
     QWidget* focused = QApplication::focusWidget();
     EXPECT_EQ(Utf8(focused->objectName()), GetParam().focused);
     if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
@@ -457,8 +460,8 @@ TEST_F(WhatIf, OneOffPaymentsAreAddedAndRemovedByKeyboard) {
     TypeYear(firstYear, 2099);
     const auto outcome = WhenMessageBoxShows([](QMessageBox&) {});
     QTest::mouseClick(Find<QPushButton>(*dialog, "PlanCalculate"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->shown; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == firstYear; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->shown; }, kEventTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == firstYear; }, kEventTimeoutMs));
 
     // Tab from the year reaches the row's Remove; Space removes the row.
     QTest::keyClick(firstYear, Qt::Key_Tab);
@@ -467,7 +470,8 @@ TEST_F(WhatIf, OneOffPaymentsAreAddedAndRemovedByKeyboard) {
     EXPECT_EQ(remove->objectName(), QStringLiteral("PlanRemoveOneOff"));
     QTest::keyClick(remove, Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return dialog->findChildren<QLineEdit*>(QStringLiteral("PlanOneOffAmount")).size() == 1; }, 2000));
+        [&] { return dialog->findChildren<QLineEdit*>(QStringLiteral("PlanOneOffAmount")).size() == 1; },
+        kEventTimeoutMs));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("PlanOneOffAmount"));
     QTest::mouseClick(Find<QPushButton>(*dialog, "PlanCalculate"), Qt::LeftButton);
     ASSERT_NE(dialog->shownPlan(), nullptr);

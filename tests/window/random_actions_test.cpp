@@ -41,10 +41,13 @@
 
 #include "computation.hpp"
 #include "entry.hpp"
+#include "event_wait.hpp"
 #include "locale_formats.hpp"
 #include "main_window.hpp"
 #include "texts.hpp"
 #include "window_controls.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -560,7 +563,7 @@ private:
             ui_.calculateButton->setFocus(Qt::TabFocusReason);
             QTest::keyClick(ui_.calculateButton, way == 1 ? Qt::Key_Return : Qt::Key_Space);
         }
-        Check(QTest::qWaitForWindowActive(&window_),
+        Check(QTest::qWaitForWindowActive(&window_, kEventTimeoutMs),
               "the window did not become active again; active: " + Name(QApplication::activeWindow()));
         QWidget* focusAfter = QApplication::focusWidget();
         const std::vector<SeenBox> boxes = watcher_.Take();
@@ -723,7 +726,8 @@ private:
             QApplication::sendEvent(&Grid(), &event);
         }
         QMenu* menu = ContextMenu();
-        if (!Check(menu && QTest::qWaitFor([&] { return menu->isVisible(); }, 2000), "the context menu did not open"))
+        if (!Check(menu && QTest::qWaitFor([&] { return menu->isVisible(); }, kEventTimeoutMs),
+                   "the context menu did not open"))
             return;
         const int way = Between(random_, 0, 3);
         Note("  way " + std::to_string(way));
@@ -758,7 +762,7 @@ private:
             else
                 QTest::keyClick(menu, Qt::Key_Escape);
         }
-        Check(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000), "the context menu stayed open");
+        Check(QTest::qWaitFor([&] { return !menu->isVisible(); }, kEventTimeoutMs), "the context menu stayed open");
         ActivateAfterPopup();
         // The shortcut works again once the menu has gone.
         Check(copy->isEnabled(), "Copy stayed disabled after the menu");
@@ -773,7 +777,7 @@ private:
         QApplication::processEvents();  // the platform's activation events come queued
         if (QApplication::activeWindow() == &window_) return;
         window_.activateWindow();
-        Check(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window_; }, 2000),
+        Check(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window_; }, kEventTimeoutMs),
               "the window did not become active again");
     }
 
@@ -869,7 +873,7 @@ TEST(RandomActions, KeepTheWindowsPromisesAfterEveryAction) {
     MainWindow window;
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
 
     RandomWalk walk(window, seed);
     walk.Begin();

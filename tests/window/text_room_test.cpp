@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core_texts.hpp"
+#include "event_wait.hpp"
 #include "main_window.hpp"
 #include "plan_dialog.hpp"
 #include "message_box.hpp"
@@ -31,6 +32,8 @@
 #include "test_language.hpp"
 #include "texts.hpp"
 #include "window_fixture.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -263,7 +266,7 @@ TEST(PlanDialogText, StandsWholeInItsRoom) {
     PlanDialog dialog(PlanOpening{QStringLiteral("999999999"), QStringLiteral("100"), QStringLiteral("7"), 12, 12, 2026},
                       nullptr);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kEventTimeoutMs));
     auto* extra = dialog.findChild<QLineEdit*>(QStringLiteral("PlanExtra"));
     ASSERT_NE(extra, nullptr);
     extra->setText(QStringLiteral("100"));

@@ -7,8 +7,11 @@
 #include <QScreen>
 #include <QTest>
 
+#include "event_wait.hpp"
 #include "main_window.hpp"
 #include "screen_centring.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -20,7 +23,7 @@ TEST(TwoScreens, WindowOpensWhollyOnOneScreenCentredInItsAvailableArea) {
 
     MainWindow window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kEventTimeoutMs));
     const QRect frame = window.frameGeometry();
     const QRect area = window.screen()->availableGeometry();
     EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"

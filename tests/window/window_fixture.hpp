@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QTest>
 
+#include "event_wait.hpp"
 #include "locale_formats.hpp"
 #include "main_window.hpp"
 #include "window_controls.hpp"
@@ -33,7 +34,7 @@ protected:
         ProcessLocaleFormats() = DollarFormats();
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
     }
 
     void TearDown() override { ProcessLocaleFormats() = savedFormats_; }

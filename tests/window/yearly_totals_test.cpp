@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <string>
 
+#include "event_wait.hpp"
 #include "main_window.hpp"
 #include "modal.hpp"
 #include "named_case.hpp"
@@ -26,6 +27,8 @@
 #include "schedule_grid.hpp"
 #include "window_fixture.hpp"
 #include "yearly_totals_dialog.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -93,7 +96,7 @@ protected:
 
     QMenu* OpenedMenu() {
         QMenu* menu = ContextMenu();
-        if (menu == nullptr || !QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) return nullptr;
+        if (menu == nullptr || !QTest::qWaitFor([&] { return menu->isVisible(); }, kEventTimeoutMs)) return nullptr;
         return menu;
     }
 
@@ -124,8 +127,8 @@ protected:
                 dialog = Dialog();
                 return dialog && dialog->isVisible();
             },
-            2000);
-        if (!shown || !QTest::qWaitForWindowActive(dialog)) return nullptr;
+            kEventTimeoutMs);
+        if (!shown || !QTest::qWaitForWindowActive(dialog, kEventTimeoutMs)) return nullptr;
         return dialog;
     }
 
@@ -213,7 +216,7 @@ TEST_P(OpenedFromTheMenu, ShowsOneRowPerCalendarYearOfTheShownSchedule) {
     EXPECT_EQ(Headings(*dialog), kHeadings);
     EXPECT_EQ(Rows(*dialog), kReferenceRows);
     // Ready for Ctrl+A and Ctrl+C at once.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Table(*dialog).hasFocus(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Table(*dialog).hasFocus(); }, kEventTimeoutMs));
 }
 
 const OpeningWay kOpeningWays[] = {{"RightClickAndMouse", false}, {"MenuKeyAndArrows", true}};
@@ -280,18 +283,18 @@ TEST_F(YearlyTotals, FollowTheScheduleOnDisplayNotARejectedEntry) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Rows(*dialog), oneYear);
     dialog->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog() == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog() == nullptr; }, kEventTimeoutMs));
     // The offscreen platform hands the activation back to no one when a
     // dialog closes; a desktop gives it to the window.
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
 
     // A rejected amount leaves the one-year schedule on display.
     ui.amountEdit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(ui.amountEdit, QStringLiteral("x"));
     testing_support::WhenMessageBoxShows([](QMessageBox&) {}, Qt::Key_Return);
     QTest::mouseClick(ui.calculateButton, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kEventTimeoutMs));
     dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Rows(*dialog), oneYear);
@@ -314,7 +317,7 @@ TEST_P(ClosedBy, GoesAwayAndUnblocksTheWindow) {
     EXPECT_EQ(closeButton->text(), QStringLiteral("Close"));
     GetParam().close(*dialog, *closeButton);
     // Closed, and deleted with what it held; the window takes input again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, kEventTimeoutMs));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ui.scheduleGrid->model()->rowCount(), 120);
 }

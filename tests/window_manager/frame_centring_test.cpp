@@ -7,8 +7,11 @@
 #include <QScreen>
 #include <QTest>
 
+#include "../window/event_wait.hpp"
 #include "main_window.hpp"
 #include "screen_centring.hpp"
+
+using quillaro::testing_support::kEventTimeoutMs;
 
 namespace quillaro {
 namespace {
@@ -17,14 +20,14 @@ TEST(FramedWindow, StandsCentredOnItsScreenWithItsTitleBar) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     MainWindow window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kEventTimeoutMs));
     // The manager frames the window a moment after mapping it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().height() > window.height(); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().height() > window.height(); }, kEventTimeoutMs))
         << "the window manager reported no frame";
     const QRect area = window.screen()->availableGeometry();
     const QSize framed = window.frameGeometry().size();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == ScreenCentredPosition(area, framed); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == ScreenCentredPosition(area, framed); },
+                                kEventTimeoutMs))
         << "frame at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " size " << framed.width()
         << "x" << framed.height() << " on " << area.width() << "x" << area.height();
     EXPECT_EQ(window.size(), QSize(518, 664));

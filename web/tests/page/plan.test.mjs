@@ -326,18 +326,21 @@ describe('the plan\'s code, held back or refused by the network', () => {
 
   test('code that fails to come: Program Error at the link, and the plan at the next try', async () => {
     const page = await browser.context.newPage();
-    let refused = 0;
-    // The page's own early ask and the first click find no network.
-    await page.route('**/quillaro-plan.js', (route) => (++refused <= 2 ? route.abort() : route.continue()));
+    // No network for the plan's code until the test gives it back: the
+    // page's own early ask and the first click fail, whichever of them a
+    // busy machine answers first.
+    let network = false;
+    await page.route('**/quillaro-plan.js', (route) => (network ? route.continue() : route.abort()));
     await page.goto(`${origin}/`);
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     const link = page.getByRole('link', { name: "Lender's schedule" });
     await link.click();
     await page.waitForFunction(() => document.getElementById('message').textContent === 'Program Error');
     assert.equal(await page.locator('#plan').count(), 0);
+    network = true;
+    // Only a new ask can bring the plan now.
     await link.click();
     await page.locator('#plan').waitFor();
-    assert.equal(refused, 3);
     await page.close();
   });
 
