@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 #include "calendar.hpp"
 #include "plan_texts.hpp"
@@ -125,10 +126,20 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar 
     };
     opterr = 0;  // the messages are the program's own
     optind = 0;  // glibc starts a fresh scan
+    std::vector<int> valuedGiven;
     for (;;) {
         const int looking = optind == 0 ? 1 : optind;
-        const int code = getopt_long(argc, argv, kShortOptions, table, nullptr);
+        int index = -1;
+        const int code = getopt_long(argc, argv, kShortOptions, table, &index);
         if (code == -1) break;
+        // An option with a value states one thing: a second one is refused,
+        // never silently preferred (--extra says how to add more).
+        if (index >= 0 && table[index].has_arg == required_argument && code != Code(OptionCode::Lump) &&
+            code != Code(OptionCode::Extra)) {
+            if (std::find(valuedGiven.begin(), valuedGiven.end(), code) != valuedGiven.end())
+                return UsageError{"--" + std::string(table[index].name) + " is given once"};
+            valuedGiven.push_back(code);
+        }
         switch (code) {
             case 1:
                 options.Values.emplace_back(optarg);
@@ -196,8 +207,8 @@ std::variant<Options, UsageError> ParseArguments(int argc, char** argv, Grammar 
                 else
                     options.Start.reset();
                 if (!options.Start)
-                    return UsageError{"--start wants a month YYYY-MM (month 01 to 12), not '" + std::string(optarg) +
-                                      "'"};
+                    return UsageError{"--start wants a month YYYY-MM (a year of four digits, month 01 to 12), not '" +
+                                      std::string(optarg) + "'"};
                 break;
             // Answered at once, as GNU tools do: what follows is not read.
             case Code(OptionCode::Help):

@@ -46,7 +46,14 @@ constexpr PlanEntryItem kCsvEntryItems[] = {PlanEntryItem::Amount,    PlanEntryI
                                             PlanEntryItem::Rate,      PlanEntryItem::Frequency,
                                             PlanEntryItem::Compounding, PlanEntryItem::FirstPayment};
 constexpr std::size_t kCsvEntryCount = std::size(kCsvEntryItems);
-constexpr std::size_t kCsvFieldCount = 1 + kCsvEntryCount + kPlanSummaryItemCount + 1;
+// The summary's items but its first payment, which the entry's column holds:
+// each heading once, so that readers that key fields by heading lose none.
+constexpr PlanSummaryItem kCsvSummaryItems[] = {
+    PlanSummaryItem::Payments,      PlanSummaryItem::Payment,       PlanSummaryItem::LastPayment,
+    PlanSummaryItem::TotalInterest, PlanSummaryItem::TotalExtra,    PlanSummaryItem::TotalPaid,
+    PlanSummaryItem::PayOff,        PlanSummaryItem::InterestSaved, PlanSummaryItem::PaymentsSaved};
+constexpr std::size_t kCsvSummaryCount = std::size(kCsvSummaryItems);
+constexpr std::size_t kCsvFieldCount = 1 + kCsvEntryCount + kCsvSummaryCount + 1;
 using CsvFields = std::array<std::string_view, kCsvFieldCount>;
 
 class PlanRecords final : public BatchRecords {
@@ -60,9 +67,8 @@ public:
         headings.front() = "Line";
         for (std::size_t item = 0; item < kCsvEntryCount; ++item)
             headings[1 + item] = PlanEntryItemLabel(kCsvEntryItems[item]);
-        for (int item = 0; item < kPlanSummaryItemCount; ++item)
-            headings[1 + kCsvEntryCount + static_cast<std::size_t>(item)] =
-                PlanSummaryItemLabel(static_cast<PlanSummaryItem>(item));
+        for (std::size_t item = 0; item < kCsvSummaryCount; ++item)
+            headings[1 + kCsvEntryCount + item] = PlanSummaryItemLabel(kCsvSummaryItems[item]);
         headings.back() = "Error";
         AppendCsvRecord(out, headings);
     }
@@ -108,7 +114,8 @@ private:
         CsvFields fields{};
         fields.front() = number;
         for (std::size_t item = 0; item < kCsvEntryCount; ++item) fields[1 + item] = entryValues[item].second;
-        for (std::size_t item = 0; item < summary.size(); ++item) fields[1 + kCsvEntryCount + item] = summary[item];
+        for (std::size_t item = 0; item < kCsvSummaryCount; ++item)
+            fields[1 + kCsvEntryCount + item] = summary[static_cast<std::size_t>(kCsvSummaryItems[item])];
         AppendCsvRecord(out, fields);
     }
 

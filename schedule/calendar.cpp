@@ -31,14 +31,14 @@ CalendarMonth LastPaymentMonth(const LoanTerms& terms) {
 }
 
 std::optional<CalendarMonth> ReadYearMonth(std::string_view text) {
-    const auto dash = text.find('-');
-    if (dash == std::string_view::npos) return std::nullopt;
-    const std::string_view yearText = text.substr(0, dash);
-    const std::string_view monthText = text.substr(dash + 1);
-    if (!IsDigits(yearText) || !IsDigits(monthText) || monthText.size() > 2) return std::nullopt;
+    constexpr std::size_t kYearDigits = 4;
+    constexpr std::size_t kMonthDigits = 2;
+    if (text.size() != kYearDigits + 1 + kMonthDigits || text[kYearDigits] != '-') return std::nullopt;
+    const std::string_view yearText = text.substr(0, kYearDigits);
+    const std::string_view monthText = text.substr(kYearDigits + 1);
+    if (!IsDigits(yearText) || !IsDigits(monthText)) return std::nullopt;
     CalendarMonth month{0, 0};
-    const auto yearRead = std::from_chars(yearText.data(), yearText.data() + yearText.size(), month.Year);
-    if (yearRead.ec == std::errc::result_out_of_range) month.Year = kLastYear + 1;
+    std::from_chars(yearText.data(), yearText.data() + yearText.size(), month.Year);
     std::from_chars(monthText.data(), monthText.data() + monthText.size(), month.Month);
     if (month.Month < 1 || month.Month > kMonthsPerYear) return std::nullopt;
     return month;

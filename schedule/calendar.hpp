@@ -32,11 +32,9 @@ struct CalendarMonth {
 // start month is taken as it is; the caller checks it.
 CalendarMonth LastPaymentMonth(const LoanTerms& terms);
 
-// A month as the command line and the page's address write it, "YYYY-MM": a
-// year of one or more ASCII digits, a dash, and a month 1 to 12 of one or two
-// digits; nothing else. A year too large to hold reads as one past the last
-// year, so that the caller refuses it for the calendar's range rather than
-// as malformed. FormatYearMonth writes the same form.
+// A month as the command line and the page's address write it, "YYYY-MM":
+// four ASCII digits, a dash and two, the month 01 to 12; nothing else, so that
+// "27-1" is never read as the year 27. FormatYearMonth writes the same form.
 std::optional<CalendarMonth> ReadYearMonth(std::string_view text);
 
 }  // namespace quillaro

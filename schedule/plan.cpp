@@ -32,16 +32,59 @@ bool InCalendar(ScheduleMonth month) {
     return month.Year >= kFirstYear && month.Year <= kLastYear && month.Month >= 1 && month.Month <= kMonthsPerYear;
 }
 
-// Whole cents above 0 and at most the largest amount, or nothing.
-std::optional<std::int64_t> PositiveCents(std::string_view text, std::string_view decimalMark) {
-    try {
-        const auto cents = ParseWholeCentsText(text, decimalMark);
-        if (cents && *cents > 0 && *cents <= kLargestPlanAmountCents) return cents;
-    } catch (const ConversionFailure&) {
+// A run of ASCII digits from at: its value, or nothing when there is no
+// digit or, past its leading zeros, more than mostDigits of them (so that
+// "0005" and "05.5" are read alike, and nothing overflows).
+std::optional<std::int64_t> DigitRun(std::string_view text, std::size_t& at, std::size_t mostDigits) {
+    const std::size_t start = at;
+    std::int64_t value = 0;
+    std::size_t significant = 0;
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        if (value == 0 && text[at] == '0') continue;
+        if (++significant > mostDigits) return std::nullopt;
+        value = value * 10 + (text[at] - '0');
     }
-    return std::nullopt;
+    if (at == start) return std::nullopt;
+    return value;
 }
 
+// An amount as the plan reads it on every front: digits, and decimals after
+// the regional mark, none past the cents but zeros; no sign, blank, grouping
+// or exponent.
+// Whole cents above 0 and at most the largest amount, or nothing.
+std::optional<std::int64_t> PositiveCents(std::string_view text, std::string_view decimalMark) {
+    constexpr std::size_t kWholeDigits = 12;  // 999,999,999,999.99 at most
+    constexpr std::size_t kCentDigits = 2;
+    std::size_t at = 0;
+    std::int64_t whole = 0;
+    const bool anyWhole = at < text.size() && IsDigit(text[at]);
+    if (anyWhole) {
+        const auto digits = DigitRun(text, at, kWholeDigits);
+        if (!digits) return std::nullopt;
+        whole = *digits;
+    }
+    std::int64_t cents = 0;
+    if (!decimalMark.empty() && text.substr(at).starts_with(decimalMark)) {
+        at += decimalMark.size();
+        std::size_t decimals = 0;
+        for (; at < text.size() && IsDigit(text[at]); ++at) {
+            // Zeros past the cents change nothing; any other digit is a fraction of a cent.
+            if (++decimals > kCentDigits) {
+                if (text[at] != '0') return std::nullopt;
+                continue;
+            }
+            cents = cents * 10 + (text[at] - '0');
+        }
+        if (decimals == 0 && !anyWhole) return std::nullopt;
+        for (; decimals < kCentDigits; ++decimals) cents *= 10;
+    } else if (!anyWhole) {
+        return std::nullopt;
+    }
+    if (at != text.size()) return std::nullopt;
+    const std::int64_t amount = whole * 100 + cents;
+    if (amount <= 0 || amount > kLargestPlanAmountCents) return std::nullopt;
+    return amount;
+}
 
 }  // namespace
 
@@ -87,47 +130,40 @@ ScheduleMonth FromMonthIndex(MonthIndex index) {
 }
 
 std::optional<std::int32_t> ParsePlanTerm(std::string_view text) {
-    // N, Ny, Nm or NyMm; each number of at most four digits.
+    // N, Ny, Nm or NyMm; each number of at most four digits past its leading zeros.
     constexpr std::size_t kMostDigits = 4;
-    auto number = [&](std::size_t& at, std::int32_t& value) {
-        const std::size_t start = at;
-        while (at < text.size() && IsDigit(text[at])) ++at;
-        if (at == start || at - start > kMostDigits) return false;
-        std::from_chars(text.data() + start, text.data() + at, value);
-        return true;
-    };
     std::size_t at = 0;
-    std::int32_t first = 0;
-    if (!number(at, first)) return std::nullopt;
-    std::int32_t months = 0;
+    const auto first = DigitRun(text, at, kMostDigits);
+    if (!first) return std::nullopt;
+    std::int64_t months = 0;
     if (at == text.size()) {
-        months = first * kMonthsPerYear;
+        months = *first * kMonthsPerYear;
     } else if (text[at] == 'm' && at + 1 == text.size()) {
-        months = first;
+        months = *first;
     } else if (text[at] == 'y') {
-        months = first * kMonthsPerYear;
+        months = *first * kMonthsPerYear;
         if (++at < text.size()) {
-            std::int32_t extraMonths = 0;
-            if (!number(at, extraMonths) || at + 1 != text.size() || text[at] != 'm') return std::nullopt;
-            months += extraMonths;
+            const auto extraMonths = DigitRun(text, at, kMostDigits);
+            if (!extraMonths || at + 1 != text.size() || text[at] != 'm') return std::nullopt;
+            months += *extraMonths;
         }
     } else {
         return std::nullopt;
     }
     if (months < 1 || months > kLongestPlanMonths) return std::nullopt;
-    return months;
+    return static_cast<std::int32_t>(months);
 }
 
 std::optional<std::int64_t> ParsePlanRate(std::string_view text, std::string_view decimalMark) {
+    constexpr std::size_t kMostWholeDigits = 3;
     std::size_t at = 0;
     std::int64_t whole = 0;
-    constexpr std::size_t kMostWholeDigits = 3;
-    while (at < text.size() && IsDigit(text[at])) {
-        if (at == kMostWholeDigits) return std::nullopt;
-        whole = whole * 10 + (text[at] - '0');
-        ++at;
+    bool anyDigit = at < text.size() && IsDigit(text[at]);
+    if (anyDigit) {
+        const auto digits = DigitRun(text, at, kMostWholeDigits);
+        if (!digits) return std::nullopt;
+        whole = *digits;
     }
-    bool anyDigit = at > 0;
     std::int64_t fraction = 0;
     int decimals = 0;
     if (!decimalMark.empty() && text.substr(at).starts_with(decimalMark)) {
@@ -200,7 +236,9 @@ std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry,
 
     const int monthsPerPeriod = kMonthsPerYear / terms.PaymentsPerYear;
     if (terms.TermMonths % monthsPerPeriod != 0)
-        return Rejection(PlanField::Term, "a term of %1 months is not a whole number of periods of %2 months",
+        return Rejection(PlanField::Term,
+                         terms.TermMonths == 1 ? "a term of %1 month is not a whole number of periods of %2 months"
+                                               : "a term of %1 months is not a whole number of periods of %2 months",
                          {std::to_string(terms.TermMonths), std::to_string(monthsPerPeriod)});
     terms.Periods = terms.TermMonths / monthsPerPeriod;
 
@@ -216,34 +254,49 @@ std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry,
 
     if (entry.Extra) {
         const auto extra = PositiveCents(entry.Extra->AmountText, decimalMark);
-        if (!extra)
-            return Rejection(PlanField::Extra, kExtraAmountRejection,
-                             {QuotedText(entry.Extra->AmountText)});
+        if (!extra) return Rejection(PlanField::Extra, kExtraAmountRejection, {QuotedText(entry.Extra->AmountText)});
         terms.ExtraCents = *extra;
         terms.ExtraFirst = entry.Extra->First ? ToMonthIndex(*entry.Extra->First) : terms.FirstPayment;
         terms.ExtraLast = entry.Extra->Last ? ToMonthIndex(*entry.Extra->Last) : lastPayment;
         if ((entry.Extra->First && !InCalendar(*entry.Extra->First)) ||
             (entry.Extra->Last && !InCalendar(*entry.Extra->Last)))
             return Rejection(PlanField::Extra, "the extra payment's months must lie in the years 1 to 9999", {});
-        if (terms.ExtraLast < terms.ExtraFirst)
+        if (entry.Extra->First && entry.Extra->Last && terms.ExtraLast < terms.ExtraFirst)
             return Rejection(PlanField::Extra, "the extra payment's last month, %1, comes before its first, %2",
                              {MonthName(terms.ExtraLast), MonthName(terms.ExtraFirst)});
+        // A month the user did not type is quoted as the payment it is.
+        if (terms.ExtraFirst > lastPayment)
+            return Rejection(PlanField::Extra,
+                             "the extra payment's first month, %1, comes after the last payment, in %2",
+                             {MonthName(terms.ExtraFirst), MonthName(lastPayment)});
+        if (terms.ExtraLast < terms.FirstPayment)
+            return Rejection(PlanField::Extra,
+                             "the extra payment's last month, %1, comes before the first payment, in %2",
+                             {MonthName(terms.ExtraLast), MonthName(terms.FirstPayment)});
     }
 
     std::map<MonthIndex, std::int64_t> lumps;
-    for (const PlanLump& lump : entry.Lumps) {
+    for (std::size_t index = 0; index < entry.Lumps.size(); ++index) {
+        const PlanLump& lump = entry.Lumps[index];
+        const auto refuse = [&](std::string_view pattern, std::vector<std::string> arguments) {
+            PlanRejection rejection = Rejection(PlanField::Lump, pattern, std::move(arguments));
+            rejection.LumpIndex = static_cast<int>(index);
+            return rejection;
+        };
         const auto cents = PositiveCents(lump.AmountText, decimalMark);
-        if (!cents)
-            return Rejection(PlanField::Lump, kLumpAmountRejection,
-                             {QuotedText(lump.AmountText)});
+        if (!cents) return refuse(kLumpAmountRejection, {QuotedText(lump.AmountText)});
         const MonthIndex month = ToMonthIndex(lump.Month);
         const MonthIndex sinceFirst = month - terms.FirstPayment;
         if (!InCalendar(lump.Month) || sinceFirst < 0 || month > lastPayment || sinceFirst % monthsPerPeriod != 0)
-            return Rejection(PlanField::Lump, "no payment falls in %1, the month of a one-off payment",
-                             {FormatYearMonth(lump.Month.Year, lump.Month.Month)});
-        // Several in one month add up; no sum needs more than the largest amount.
+            return refuse("no payment falls in %1, the month of a one-off payment",
+                          {FormatYearMonth(lump.Month.Year, lump.Month.Month)});
+        // Several in one month add up, to no more than the largest amount:
+        // a sum beyond it is refused rather than cut.
         std::int64_t& sum = lumps[month];
-        sum = std::min(sum + *cents, kLargestPlanAmountCents);
+        if (*cents > kLargestPlanAmountCents - sum)
+            return refuse("the one-off payments in %1 add up to more than %2",
+                          {MonthName(month), "999999999999" + std::string(decimalMark) + "99"});
+        sum += *cents;
     }
     terms.Lumps.assign(lumps.begin(), lumps.end());
     terms.After = entry.After;
@@ -276,7 +329,8 @@ PlanSummary RunPlan(const PlanTerms& terms, const PeriodicRate& rate, std::int64
             row.Principal = current - interest;
             std::int64_t due = 0;
             if (withExtras) {
-                if (terms.ExtraCents > 0 && month >= terms.ExtraFirst && month <= terms.ExtraLast) due = terms.ExtraCents;
+                if (terms.ExtraCents > 0 && month >= terms.ExtraFirst && month <= terms.ExtraLast)
+                    due = terms.ExtraCents;
                 while (lump != terms.Lumps.end() && lump->first < month) ++lump;
                 if (lump != terms.Lumps.end() && lump->first == month) due += lump->second;
             }
@@ -336,16 +390,12 @@ std::string QuotedText(std::string_view text) {
     return quoted;
 }
 
-int RefusedLumpIndex(PlanEntry entry, std::string_view decimalMark) {
-    std::vector<PlanLump> lumps = std::move(entry.Lumps);
-    for (std::size_t count = 1; count <= lumps.size(); ++count) {
-        entry.Lumps.assign(lumps.begin(), lumps.begin() + static_cast<std::ptrdiff_t>(count));
-        const auto validated = ValidatePlanEntry(entry, decimalMark);
-        if (const auto* rejection = std::get_if<PlanRejection>(&validated);
-            rejection != nullptr && rejection->Field == PlanField::Lump)
-            return static_cast<int>(count - 1);
-    }
-    return static_cast<int>(lumps.size()) - 1;
+int RefusedLumpIndex(const PlanEntry& entry, std::string_view decimalMark) {
+    const auto validated = ValidatePlanEntry(entry, decimalMark);
+    if (const auto* rejection = std::get_if<PlanRejection>(&validated);
+        rejection != nullptr && rejection->Field == PlanField::Lump)
+        return rejection->LumpIndex;
+    return static_cast<int>(entry.Lumps.size()) - 1;
 }
 
 }  // namespace quillaro

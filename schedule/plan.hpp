@@ -57,6 +57,7 @@ struct PlanRejection {
     // where Arguments stand (the entry's text, a month, a count).
     std::string_view Pattern;
     std::vector<std::string> Arguments;
+    int LumpIndex = -1;  // for a one-off payment: which, counted from 0 in the entry's order
 };
 
 // Pattern with each %N replaced by the Nth of arguments.
@@ -112,8 +113,8 @@ inline constexpr std::string_view kExtraAmountRejection = "the extra payment mus
 inline constexpr std::string_view kLumpAmountRejection = "a one-off payment must be whole cents above 0, not %1";
 
 // Which one-off payment, counted from 0, an entry refused for one of them
-// stumbles on: the first whose list up to it is refused as a one-off payment.
-int RefusedLumpIndex(PlanEntry entry, std::string_view decimalMark);
+// stumbles on.
+int RefusedLumpIndex(const PlanEntry& entry, std::string_view decimalMark);
 
 // "30", "30y", "360m", "5y6m": the months, or nothing for another text or
 // one outside 1 to 1,200 months.

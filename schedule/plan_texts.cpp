@@ -451,7 +451,8 @@ std::vector<PlanEntryValue> PlanEntryValues(const PlanTerms& terms, const Locale
         values.push_back({item, pattern, std::move(arguments), std::move(text)});
     };
     add(PlanEntryItem::Amount, "%1", {FormatCentsText(terms.AmountCents, formats)});
-    add(PlanEntryItem::Term, kPlanTermPattern, {std::to_string(terms.TermMonths)});
+    add(PlanEntryItem::Term, terms.TermMonths == 1 ? kPlanTermOneMonthPattern : kPlanTermPattern,
+        {std::to_string(terms.TermMonths)});
     add(PlanEntryItem::Rate, "%1", {PlanRateText(terms.RateTenThousandths, formats)});
     add(PlanEntryItem::Frequency, PlanFrequencyName(terms.PaymentsPerYear), {});
     add(PlanEntryItem::Compounding, PlanFrequencyName(terms.CompoundingPerYear), {});

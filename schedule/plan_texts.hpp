@@ -88,6 +88,7 @@ inline constexpr std::string_view kCompoundingAsPaymentsName = "As payments";
 
 // How the entry's composed values read in English, for a front to translate.
 inline constexpr std::string_view kPlanTermPattern = "%1 months";
+inline constexpr std::string_view kPlanTermOneMonthPattern = "%1 month";  // a term of one month
 inline constexpr std::string_view kPlanExtraPattern = "%1 from %2 to %3";  // amount, first and last month
 inline constexpr std::string_view kPlanLumpPattern = "%1 in %2";           // amount, month
 

@@ -56,6 +56,26 @@ std::size_t Utf16Length(std::string_view text) {
     return units;
 }
 
+namespace {
+
+// The code point of a well-formed sequence of length bytes.
+char32_t DecodeSequence(std::string_view text, std::size_t length) {
+    const auto byte = [&](std::size_t index) { return static_cast<char32_t>(static_cast<unsigned char>(text[index])); };
+    constexpr char32_t kLeadMasks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t code = byte(0) & kLeadMasks[length];
+    for (std::size_t index = 1; index < length; ++index) code = (code << 6) | (byte(index) & 0x3F);
+    return code;
+}
+
+// Unicode's Bidi_Control characters: they reorder what a reader sees
+// around them (U+202E turns "exe.txt" into "txt.exe") without being seen.
+bool IsBidiControl(char32_t code) {
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+}  // namespace
+
 std::string PrintableText(std::string_view text) {
     constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
     constexpr char kHexDigits[] = "0123456789abcdef";
@@ -78,6 +98,10 @@ std::string PrintableText(std::string_view text) {
             printable += kHexDigits[code >> 4];
             printable += kHexDigits[code & 0xF];
             text.remove_prefix(2);
+        } else if (const char32_t code = DecodeSequence(text, length); IsBidiControl(code)) {
+            printable += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) printable += kHexDigits[(code >> shift) & 0xF];
+            text.remove_prefix(length);
         } else {
             printable += text.substr(0, length);
             text.remove_prefix(length);

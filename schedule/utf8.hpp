@@ -27,7 +27,8 @@ std::size_t Utf16Length(std::string_view text);
 // write where a person or a spreadsheet reads it: well-formed UTF-8 with no
 // control character. A byte that starts no well-formed sequence becomes
 // U+FFFD, as the JSON writer does; a control character is shown as its
-// escape: "\x1b" for C0 and DEL, "\u009b" for C1.
+// escape: "\x1b" for C0 and DEL, "\u009b" for C1, "\u202e" for a
+// bidirectional control.
 std::string PrintableText(std::string_view text);
 
 }  // namespace quillaro

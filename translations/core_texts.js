@@ -112,6 +112,8 @@ const kCoreTexts = [
   QT_TRANSLATE_NOOP('CoreTexts', 'Lower payment'),
   //: The term's value: %1 the number of months.
   QT_TRANSLATE_NOOP('CoreTexts', '%1 months'),
+  //: The term's value when it is one month: %1 is 1.
+  QT_TRANSLATE_NOOP('CoreTexts', '%1 month'),
   //: The extra's value: %1 the amount, %2 its first month, %3 its last month.
   QT_TRANSLATE_NOOP('CoreTexts', '%1 from %2 to %3'),
   //: A one-off payment's value: %1 the amount, %2 its month.
@@ -136,6 +138,8 @@ const kCoreTexts = [
   QT_TRANSLATE_NOOP('CoreTexts', 'the compounding must be 12, 4, 2 or 1 times a year'),
   //: A term that does not fit the payments: %1 the term in months, %2 the months between payments.
   QT_TRANSLATE_NOOP('CoreTexts', 'a term of %1 months is not a whole number of periods of %2 months'),
+  //: The same for a term of one month: %1 is 1, %2 the months between payments.
+  QT_TRANSLATE_NOOP('CoreTexts', 'a term of %1 month is not a whole number of periods of %2 months'),
   QT_TRANSLATE_NOOP('CoreTexts', "the first payment's month must lie in the years 1 to 9999"),
   //: %1 the month (YYYY-MM) of the last payment.
   QT_TRANSLATE_NOOP('CoreTexts', 'the last payment would fall in %1, after the year 9999; choose an earlier first payment'),
@@ -144,10 +148,16 @@ const kCoreTexts = [
   QT_TRANSLATE_NOOP('CoreTexts', "the extra payment's months must lie in the years 1 to 9999"),
   //: %1 the extra's last month, %2 its first month (YYYY-MM).
   QT_TRANSLATE_NOOP('CoreTexts', "the extra payment's last month, %1, comes before its first, %2"),
+  //: An extra that starts after the plan ends: %1 the extra's first month, %2 the last payment's month (YYYY-MM).
+  QT_TRANSLATE_NOOP('CoreTexts', "the extra payment's first month, %1, comes after the last payment, in %2"),
+  //: An extra that ends before the plan starts: %1 the extra's last month, %2 the first payment's month (YYYY-MM).
+  QT_TRANSLATE_NOOP('CoreTexts', "the extra payment's last month, %1, comes before the first payment, in %2"),
   //: A rejected one-off payment: %1 the text typed, in quotes.
   QT_TRANSLATE_NOOP('CoreTexts', 'a one-off payment must be whole cents above 0, not %1'),
   //: %1 the month (YYYY-MM) of a one-off payment in which no payment falls.
   QT_TRANSLATE_NOOP('CoreTexts', 'no payment falls in %1, the month of a one-off payment'),
+  //: One-off payments of one month whose sum passes the largest amount: %1 the month (YYYY-MM), %2 the largest amount.
+  QT_TRANSLATE_NOOP('CoreTexts', 'the one-off payments in %1 add up to more than %2'),
   // The page's package reads the plan's months, extra and one-off payments
   // with the command line's parsers (web/wasm/module.cpp), and refuses what
   // they cannot read with these.

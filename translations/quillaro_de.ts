@@ -396,6 +396,31 @@
         <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
         <translation>eine Einmalzahlung muss als AMOUNT@YYYY-MM geschrieben sein, nicht %1</translation>
     </message>
+    <message>
+        <source>%1 month</source>
+        <extracomment>The term&apos;s value when it is one month: %1 is 1.</extracomment>
+        <translation>%1 Monat</translation>
+    </message>
+    <message>
+        <source>a term of %1 month is not a whole number of periods of %2 months</source>
+        <extracomment>The same for a term of one month: %1 is 1, %2 the months between payments.</extracomment>
+        <translation>Eine Laufzeit von %1 Monat ist keine ganze Zahl von Perioden zu %2 Monaten</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s first month, %1, comes after the last payment, in %2</source>
+        <extracomment>An extra that starts after the plan ends: %1 the extra&apos;s first month, %2 the last payment&apos;s month (YYYY-MM).</extracomment>
+        <translation>Der erste Monat der Sondertilgung, %1, liegt nach der letzten Rate in %2</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s last month, %1, comes before the first payment, in %2</source>
+        <extracomment>An extra that ends before the plan starts: %1 the extra&apos;s last month, %2 the first payment&apos;s month (YYYY-MM).</extracomment>
+        <translation>Der letzte Monat der Sondertilgung, %1, liegt vor der ersten Rate in %2</translation>
+    </message>
+    <message>
+        <source>the one-off payments in %1 add up to more than %2</source>
+        <extracomment>One-off payments of one month whose sum passes the largest amount: %1 the month (YYYY-MM), %2 the largest amount.</extracomment>
+        <translation>Die Einmalzahlungen in %1 ergeben zusammen mehr als %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

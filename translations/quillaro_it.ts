@@ -396,6 +396,31 @@
         <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
         <translation>un versamento una tantum deve essere scritto AMOUNT@YYYY-MM, non %1</translation>
     </message>
+    <message>
+        <source>%1 month</source>
+        <extracomment>The term&apos;s value when it is one month: %1 is 1.</extracomment>
+        <translation>%1 mese</translation>
+    </message>
+    <message>
+        <source>a term of %1 month is not a whole number of periods of %2 months</source>
+        <extracomment>The same for a term of one month: %1 is 1, %2 the months between payments.</extracomment>
+        <translation>Una durata di %1 mese non è un numero intero di periodi di %2 mesi</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s first month, %1, comes after the last payment, in %2</source>
+        <extracomment>An extra that starts after the plan ends: %1 the extra&apos;s first month, %2 the last payment&apos;s month (YYYY-MM).</extracomment>
+        <translation>Il primo mese del pagamento extra, %1, viene dopo l&apos;ultima rata, in %2</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s last month, %1, comes before the first payment, in %2</source>
+        <extracomment>An extra that ends before the plan starts: %1 the extra&apos;s last month, %2 the first payment&apos;s month (YYYY-MM).</extracomment>
+        <translation>L&apos;ultimo mese del pagamento extra, %1, viene prima della prima rata, in %2</translation>
+    </message>
+    <message>
+        <source>the one-off payments in %1 add up to more than %2</source>
+        <extracomment>One-off payments of one month whose sum passes the largest amount: %1 the month (YYYY-MM), %2 the largest amount.</extracomment>
+        <translation>I pagamenti una tantum di %1 sommano più di %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

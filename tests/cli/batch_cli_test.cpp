@@ -217,7 +217,21 @@ TEST(ScheduleCliBatch, CsvReasonsHoldNoRawBytesOfTheLine) {
     EXPECT_EQ(result.outLines[1],
               "1,,,,,,,,,,,,unknown option '--x\xef\xbf\xbd\\x1b' (put -- before a negative amount)\r");
     EXPECT_EQ(result.outLines[2],
-              "2,,,,,,,,,,,,\"--start wants a month YYYY-MM (month 01 to 12), not '\\x1b]0;t\\x07'\"\r");
+              "2,,,,,,,,,,,,\"--start wants a month YYYY-MM (a year of four digits, month 01 to 12), not "
+              "'\\x1b]0;t\\x07'\"\r");
+}
+
+// A reason that quotes a bidirectional control shows it escaped: raw, it
+// would turn the rest of the field around in a spreadsheet.
+TEST(ScheduleCliBatch, PlanCsvReasonsShowBidirectionalControlsEscaped) {
+    const TemporaryFile input(
+        "100000 5y 4.5 --lump 5@2027-01\xe2\x80\xae"
+        "cod.exe\n");
+    const Outcome result = RunProgram({"--plan", "--batch", input.path(), "--csv"});
+    EXPECT_EQ(result.status, 1);
+    ASSERT_EQ(result.outLines.size(), 2u) << result.out;
+    EXPECT_EQ(result.outLines[1].find("\xe2\x80\xae"), std::string::npos) << result.outLines[1];
+    EXPECT_NE(result.outLines[1].find("5@2027-01\\u202ecod.exe"), std::string::npos) << result.outLines[1];
 }
 
 TEST(ScheduleCliBatch, PlanCsvReasonsHoldNoRawBytesOfTheLine) {

@@ -94,7 +94,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "two frequencies"},
         StatusCase{"TwoValues", Plan({"1000", "30"}), 2, "AMOUNT TERM RATE"},
         StatusCase{"JsonAndCsv", Plan({"1000", "30", "5", "--json", "--csv"}), 2, "exclude each other"},
-        StatusCase{"PlanOptionBeforeBatch", {"--plan", "--recast", "--batch", "-"}, 2, "on the lines of the batch"}));
+        StatusCase{"PlanOptionBeforeBatch", {"--plan", "--recast", "--batch", "-"}, 2, "on the lines of the batch"},
+        // A year is four digits: "27-01" is never the year 27.
+        StatusCase{"ExtraOfShortYears", Plan({"1000", "30", "5", "--extra", "100@27-01..30-12"}), 2, "--extra wants"},
+        StatusCase{"LumpOfAShortYear", Plan({"1000", "30", "5", "--lump", "100@27-01"}), 2, "--lump wants"},
+        StatusCase{"StartOfAShortYear", {"--plan", "--start", "27-1", "1000", "30", "5"}, 2, "--start wants"},
+        StatusCase{"ExtraAfterTheLastPayment", Plan({"1000", "1", "5", "--extra", "5@2030-01"}), 1,
+                   "first month, 2030-01, comes after the last payment, in 2027-12"},
+        // An option that states one thing, given twice, is refused as a
+        // second --extra is, rather than the last one silently winning.
+        StatusCase{"TwoFrequencyOptions",
+                   Plan({"1000", "30", "5", "--frequency", "monthly", "--frequency", "quarterly"}), 2,
+                   "--frequency is given once"},
+        StatusCase{"TwoCompoundings", Plan({"1000", "30", "5", "--compounding", "monthly", "--compounding=annually"}),
+                   2, "--compounding is given once"},
+        StatusCase{"TwoStarts", Plan({"1000", "30", "5", "--start", "2027-01", "--start", "2027-02"}), 2,
+                   "--start is given once"},
+        StatusCase{"OneMonthInQuarters", Plan({"1000", "1m", "5", "--frequency", "quarterly"}), 1,
+                   "a term of 1 month is not"},
+        StatusCase{"TwoExtras", Plan({"1000", "30", "5", "--extra", "5", "--extra", "6"}), 2,
+                   "--extra is given once"}));
 
 TEST(PlanCli, DefaultOutputIsTheEntryTheRowsAndTheSummary) {
     const Outcome outcome = RunProgram(Plan({"1000", "3m", "0", "--lump", "100@2027-02"}));
@@ -125,6 +144,15 @@ TEST(PlanCli, DefaultOutputIsTheEntryTheRowsAndTheSummary) {
               "Pay-off Date: Mar, 2027\n"
               "Interest Saved: $0.00\n"
               "Payments Saved: 0\n");
+}
+
+// One month is "1 month", every other term "N months".
+TEST(PlanCli, ATermOfOneMonthIsOneMonth) {
+    for (const auto& [term, line] : {std::pair{"1m", "Term: 1 month\n"}, std::pair{"2m", "Term: 2 months\n"}}) {
+        const Outcome outcome = RunProgram(Plan({"1000", term, "5"}));
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_NE(outcome.out.find(line), std::string::npos) << outcome.out;
+    }
 }
 
 TEST(PlanCli, YearlyTotalsFollowTheSummary) {

@@ -265,13 +265,17 @@ def random_plan(rng):
             spelled += "@" + month_text(extra_first)
         elif form < 0.6:
             extra_first = rng.randint(first - 12, last)
-            extra_last = rng.randint(extra_first, last + 12)
+            # The span holds a payment; one that holds none is refused.
+            extra_last = rng.randint(max(extra_first, first), last + 12)
             spelled += "@%s..%s" % (month_text(extra_first), month_text(extra_last))
         plan["extra"] = (extra, extra_first, extra_last)
         words += ["--extra", spelled]
     for _ in range(rng.choice([0, 0, 1, 2, 3])):
         lump = max(1, int(amount * rng.uniform(0.001, 0.5)))
         at = first + rng.randint(0, periods - 1) * step
+        # The one-off payments of a month add up to at most the largest amount.
+        if lump + sum(amount for amount, month in plan["lumps"] if month == at) > LARGEST:
+            continue
         plan["lumps"].append((lump, at))
         words += ["--lump", "%s@%s" % (decimal_text(lump, 2), month_text(at))]
     return plan, " ".join(words)
@@ -375,13 +379,19 @@ def check_readers(program, plans):
     result = run_program([program, "--plan", "--csv", "--batch", "-"],
                          "\n".join(line for _, line in plans) + "\nnot a plan\n")
     records = list(csv.reader(io.StringIO(result.stdout, newline="")))
+    # The summary's first payment is the entry's: its heading stands once,
+    # so that DictReader and pandas keep every field.
     heading = ["Line", "Loan amount", "Term", "Annual rate", "Payment frequency", "Compounding", "First Payment"]
-    if result.returncode != 1 or records[0] != heading + SUMMARY_LABELS + ["Error"]:
+    summary_columns = [index for index, label in enumerate(SUMMARY_LABELS) if label != "First Payment"]
+    if result.returncode != 1 or records[0] != heading + [SUMMARY_LABELS[i] for i in summary_columns] + ["Error"] \
+            or len(set(records[0])) != len(records[0]):
         raise AssertionError("batch CSV: exit %d, heading %r" % (result.returncode, records[0]))
     for number, ((plan, line), record) in enumerate(zip(plans, records[1:]), start=1):
         summary, _, _ = model(plan)
+        texts = summary_texts(summary)
         if record[0] != str(number) or record[1] != money_text(plan["amount"]) \
-                or record[7:17] != summary_texts(summary) or record[17] != "":
+                or record[6] != month_words(month_text(plan["first"])) \
+                or record[7:16] != [texts[i] for i in summary_columns] or record[16] != "":
             raise AssertionError("batch CSV record of %s: %r" % (line, record))
     rejected = records[len(plans) + 1]
     if rejected[0] != str(len(plans) + 1) or not rejected[-1] or any(rejected[1:-1]) or len(records) != len(plans) + 2:

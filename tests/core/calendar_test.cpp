@@ -78,10 +78,15 @@ TEST_P(ReadYearMonthTest, ReadsOnlyTheWrittenForm) {
 
 const YearMonthCase kYearMonthCases[] = {
     {"Plain", "2026-12", {{2026, 12}}},
-    {"ShortYearAndMonth", "1-1", {{1, 1}}},
+    {"FirstYear", "0001-01", {{1, 1}}},
     // Read as written; the calendar's range is the caller's to check.
     {"YearZero", "0000-01", {{0, 1}}},
-    {"YearTooLargeToHold", "99999999999999999999-01", {{10000, 1}}},
+    // Only four year digits and two month digits: "27-1" is no year 27.
+    {"ShortYearAndMonth", "27-1", std::nullopt},
+    {"ShortYear", "27-01", std::nullopt},
+    {"ShortMonth", "2027-1", std::nullopt},
+    {"FiveYearDigits", "10000-01", std::nullopt},
+    {"YearTooLargeToHold", "99999999999999999999-01", std::nullopt},
     {"MonthThirteen", "2026-13", std::nullopt},
     {"MonthZero", "2026-00", std::nullopt},
     {"ThreeMonthDigits", "2026-012", std::nullopt},
@@ -90,6 +95,7 @@ const YearMonthCase kYearMonthCases[] = {
     {"NoDash", "202612", std::nullopt},
     {"Empty", "", std::nullopt},
     {"SignedYear", "+2026-01", std::nullopt},
+    {"SignedMonth", "2026-+1", std::nullopt},
     {"Blank", " 2026-01", std::nullopt},
     {"FullWidthDigit", "\xef\xbc\x92" "026-01", std::nullopt},
     {"DayAfter", "2026-01-05", std::nullopt},

@@ -234,8 +234,55 @@ INSTANTIATE_TEST_SUITE_P(
         RejectionCase{"LumpBetweenQuarterlyPayments", WithLump(Entry("1000", "1", "5", 4), "1", {2027, 2}),
                       PlanField::Lump, "2027-02"},
         RejectionCase{"LumpOfAFractionOfACent", WithLump(Entry("1000", "1", "5"), "0.001", {2027, 1}),
-                      PlanField::Lump, "'0.001'"}),
+                      PlanField::Lump, "'0.001'"},
+        // The plan's amounts are digits and decimals only, on every front.
+        RejectionCase{"AmountSigned", Entry("+5", "30", "5"), PlanField::Amount, "'+5'"},
+        RejectionCase{"AmountAfterABlank", Entry(" 5", "30", "5"), PlanField::Amount, "' 5'"},
+        RejectionCase{"AmountBeforeABlank", Entry("5 ", "30", "5"), PlanField::Amount, "'5 '"},
+        RejectionCase{"AmountGrouped", Entry("1,000", "30", "5"), PlanField::Amount, "'1,000'"},
+        RejectionCase{"AmountWithAnExponent", Entry("1e3", "30", "5"), PlanField::Amount, "'1e3'"},
+        RejectionCase{"AmountOfAMarkAlone", Entry(".", "30", "5"), PlanField::Amount, "'.'"},
+        // An extra whose months hold no payment names the months typed, and
+        // the payment it misses as that payment.
+        RejectionCase{"ExtraFromAfterTheLastPayment",
+                      WithExtra(Entry("1000", "1", "5"), "1", ScheduleMonth{2028, 1}, std::nullopt), PlanField::Extra,
+                      "first month, 2028-01, comes after the last payment, in 2027-12"},
+        RejectionCase{"ExtraEndingBeforeTheFirstPayment",
+                      WithExtra(Entry("1000", "1", "5"), "1", ScheduleMonth{2026, 1}, ScheduleMonth{2026, 12}),
+                      PlanField::Extra, "last month, 2026-12, comes before the first payment, in 2027-01"},
+        RejectionCase{"LumpsOfAMonthAboveTheLargest",
+                      WithLump(WithLump(Entry("1000", "1", "5"), "999999999999.99", {2027, 3}), "0.01", {2027, 3}),
+                      PlanField::Lump, "in 2027-03 add up to more than 999999999999.99"}),
     [](const testing::TestParamInfo<RejectionCase>& info) { return std::string(info.param.Name); });
+
+struct AmountCase {
+    const char* Text;
+    std::int64_t Cents;
+};
+
+class PlanAmountGrammar : public testing::TestWithParam<AmountCase> {};
+
+TEST_P(PlanAmountGrammar, ReadsDigitsAndCents) {
+    EXPECT_EQ(Validated(Entry(GetParam().Text, "1", "5")).AmountCents, GetParam().Cents) << GetParam().Text;
+}
+
+// Leading zeros are read as in the rate and the term; zeros past the cents
+// change nothing.
+INSTANTIATE_TEST_SUITE_P(Texts, PlanAmountGrammar,
+                         testing::Values(AmountCase{"1864.3", 186430}, AmountCase{"0005", 500}, AmountCase{"05.5", 550},
+                                         AmountCase{".5", 50}, AmountCase{"5.", 500}, AmountCase{"1.000", 100},
+                                         AmountCase{"000999999999999.99", 99999999999999}));
+
+TEST(PlanLumpRefusal, NamesTheOneOffPaymentAtFaultInTheEntrysOrder) {
+    PlanEntry entry = Entry("1000", "1", "5");
+    for (int month = 1; month <= 12; ++month) entry = WithLump(entry, "1", {2027, static_cast<std::uint16_t>(month)});
+    entry = WithLump(entry, "1", {2099, 1});
+    entry = WithLump(entry, "x", {2027, 1});
+    const auto result = ValidatePlanEntry(entry, ".");
+    ASSERT_TRUE(std::holds_alternative<PlanRejection>(result));
+    EXPECT_EQ(std::get<PlanRejection>(result).LumpIndex, 12);
+    EXPECT_EQ(RefusedLumpIndex(entry, "."), 12);
+}
 
 struct TermCase {
     const char* Text;
@@ -255,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, PlanTermGrammar,
                                          TermCase{"5y6", std::nullopt}, TermCase{"5y6y", std::nullopt},
                                          TermCase{" 30", std::nullopt}, TermCase{"30 ", std::nullopt},
                                          TermCase{"12345m", std::nullopt}, TermCase{"101", std::nullopt},
-                                         TermCase{"-1", std::nullopt}));
+                                         TermCase{"-1", std::nullopt}, TermCase{"0030y", 360},
+                                         TermCase{"0005y00006m", 66}, TermCase{"000012345m", std::nullopt}));
 
 struct RateCase {
     const char* Text;
@@ -276,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{"4.1234", ".", 41234}, RateCase{"6.875", ",", std::nullopt},
                     RateCase{"6.87501", ".", std::nullopt}, RateCase{"-1", ".", std::nullopt},
                     RateCase{"1e1", ".", std::nullopt}, RateCase{".", ".", std::nullopt}, RateCase{"", ".", std::nullopt},
-                    RateCase{"0100", ".", std::nullopt}));
+                    RateCase{"0100", ".", 1000000}, RateCase{"0005", ".", 50000},
+                    RateCase{"05.5", ".", 55000}, RateCase{"1000", ".", std::nullopt}));
 
 TEST(PeriodicRateExactness, TiesOfAFractionalRateRoundUpAndTheirNeighboursDoNot) {
     // 10 % compounded twice a year, paid yearly: 10.25 % exactly, a fraction

@@ -84,6 +84,14 @@ const PrintableCase kPrintableCases[] = {
     {"InvalidBytesReplaced", "\xff\xfe" "a\xe2\x82", "\xef\xbf\xbd\xef\xbf\xbd" "a\xef\xbf\xbd\xef\xbf\xbd"},
     {"SurrogateReplacedByteByByte", "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
     {"NulShown", std::string("a\0b", 3), "a\\x00b"},
+    // Every bidirectional control, from U+061C to U+2069; its neighbours kept.
+    {"RightToLeftOverrideShown",
+     "a\xe2\x80\xae"
+     "txt.exe",
+     "a\\u202etxt.exe"},
+    {"BidiControlsShown", "\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa6\xe2\x81\xa9",
+     "\\u061c\\u200e\\u200f\\u202a\\u202c\\u2066\\u2069"},
+    {"NeighboursOfBidiControlsKept", "\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xaa", "\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xaa"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, Printable, ::testing::ValuesIn(kPrintableCases),

@@ -31,10 +31,14 @@ async function programStart(text) {
 
 const kMonths = [
   ['plain', '2026-12', { year: 2026, month: 12 }, '2026-12'],
-  ['short year and month', '7-3', { year: 7, month: 3 }, '0007-03'],
-  ['first month of the calendar', '1-01', { year: 1, month: 1 }, '0001-01'],
+  ['an early year in four digits', '0007-03', { year: 7, month: 3 }, '0007-03'],
+  ['first month of the calendar', '0001-01', { year: 1, month: 1 }, '0001-01'],
   ['last year of the calendar', '9999-12', { year: 9999, month: 12 }, '9999-12'],
-  ['year 0', '0-06', null],
+  // Four year digits and two month digits only: '27-1' is no year 27.
+  ['short year and month', '27-1', null],
+  ['short year', '7-03', null],
+  ['short month', '2027-1', null],
+  ['year 0', '0000-06', null],
   ['past the calendar', '10000-01', null],
   ['a year too large to hold', '99999999999999999999-01', null],
   ['month 13', '2026-13', null],

@@ -130,7 +130,7 @@ const kEntries = [
   { amount: '500000', term: '25y', rate: '5', compounding: 'semiannually', firstPayment: '2027-01' },
   { amount: '120000', term: '8y', rate: '7.1234', frequency: 'quarterly', compounding: 'annually', firstPayment: '2027-02' },
   { amount: '1234.56', term: '5y6m', rate: '7.25', rounding: 'up', firstPayment: '2027-01' },
-  { amount: '1.5e5', term: '20y', rate: '4.0001', rounding: 'up', extra: '250.5@2028-03', firstPayment: '2027-01' },
+  { amount: '0150000.5', term: '20y', rate: '4.0001', rounding: 'up', extra: '250.5@2028-03', firstPayment: '2027-01' },
   { amount: '200000', term: '360m', rate: '5.25', extra: '100', firstPayment: '2027-01' },
   {
     amount: '200000',
@@ -208,6 +208,12 @@ describe('refusals', () => {
     { amount: '100000', term: '1y', rate: '5', lumps: ['100@2028-01'] },
     { amount: '100000', term: '1y', rate: '5', frequency: 'quarterly', lumps: ['100@2027-02'] },
     { amount: '100000', term: '100y', rate: '5', firstPayment: '9950-01' },
+    // One grammar for the amounts: no sign, exponent or grouping.
+    { amount: '+5', term: '30y', rate: '5' },
+    { amount: '1.5e5', term: '30y', rate: '5' },
+    { amount: '1,000', term: '30y', rate: '5' },
+    { amount: '100000', term: '1y', rate: '5', extra: '10@2030-01' },
+    { amount: '100000', term: '1y', rate: '5', lumps: ['999999999999.99@2027-03', '0.01@2027-03'] },
   ];
   test('as the command line refuses them', async () => {
     const lines = refused.map((entry) => {

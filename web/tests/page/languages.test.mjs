@@ -242,7 +242,7 @@ describe('the lender\'s plan in the window\'s languages', () => {
           report.entry.map((part) => labelled(part.label, arg(core(part.pattern), ...part.arguments))),
         );
         // The patterns have their translations: the lines are not the English ones.
-        if (language !== 'en') for (const pattern of ['%1 months', '%1 from %2 to %3', '%1 in %2']) assert.ok(has('CoreTexts', pattern), pattern);
+        if (language !== 'en') for (const pattern of ['%1 months', '%1 month', '%1 from %2 to %3', '%1 in %2']) assert.ok(has('CoreTexts', pattern), pattern);
         assert.deepEqual(await texts('#plan-rows thead th'), labels.planColumnHeadings.map(core));
         assert.deepEqual(await texts('#plan-yearly thead th'), labels.planYearlyHeadings.map(core));
         assert.deepEqual(await texts('#plan-rows tbody tr:first-child td'), report.rowCells[0]);
