@@ -244,6 +244,13 @@ function checkFlag(value, name) {
 // What the requests that take no entry give in its place.
 const kNoEntry = Symbol('no entry');
 
+// An entry's or formats' own members only: a member inherited from a
+// prototype (Object.prototype.extra = '250', say) is none of the caller's.
+function ownMembers(object, name) {
+  if (typeof object !== 'object' || object === null) throw new TypeError(`${name} must be an object`);
+  return Object.assign(Object.create(null), object);
+}
+
 // The names of a request's texts, in its order, for the messages: a loan's,
 // and a plan's in the same places.
 const kFormatsTextNames = [
@@ -258,8 +265,8 @@ const kPlanTextNames = ['amount', 'term', 'rate', 'firstPayment', 'extra', 'lump
 // The words of a request that are not a plan's.
 const kNoPlan = Object.freeze({ paymentsPerYear: 0, compoundingPerYear: 0, rounding: 0, after: 0, hasExtra: 0 });
 
-function formatsTexts(formats) {
-  if (typeof formats !== 'object' || formats === null) throw new TypeError('formats must be an object');
+function formatsTexts(given) {
+  const formats = ownMembers(given, 'formats');
   const months = formats.monthAbbreviations;
   if (!Array.isArray(months) || months.length !== 12) throw new TypeError('monthAbbreviations must hold 12 texts');
   return [
@@ -270,7 +277,8 @@ function formatsTexts(formats) {
   ];
 }
 
-function formatsFlags(formats) {
+function formatsFlags(given) {
+  const formats = ownMembers(given, 'formats');
   return [
     checkFlag(formats.positiveSymbolPrecedes, 'positiveSymbolPrecedes'),
     checkFlag(formats.positiveSeparatedBySpace, 'positiveSeparatedBySpace'),
@@ -280,8 +288,8 @@ function formatsFlags(formats) {
   ];
 }
 
-function entryWords(entry) {
-  if (typeof entry !== 'object' || entry === null) throw new TypeError('entry must be an object');
+function entryWords(given) {
+  const entry = ownMembers(given, 'entry');
   const periodIndex = kPeriodicities.indexOf(entry.periodicity ?? 'monthly');
   if (periodIndex < 0) throw new TypeError("periodicity must be 'monthly' or 'annually'");
   const startMonth = entry.startMonth;
@@ -319,8 +327,8 @@ function planChoice(words, value, name, fallback) {
 // command line's options are ("100@2027-01..2030-12", "5000@2028-06"), and
 // read by the core's parsers; each one-off payment goes followed by a NUL,
 // which none of them may hold.
-function planWords(entry, currentMonth) {
-  if (typeof entry !== 'object' || entry === null) throw new TypeError('entry must be an object');
+function planWords(given, currentMonth) {
+  const entry = ownMembers(given, 'entry');
   const paymentsPerYear = planChoice(layout.planFrequencies, entry.frequency, 'frequency', 'monthly');
   // 0: as the payments.
   const compoundingPerYear =
@@ -333,10 +341,9 @@ function planWords(entry, currentMonth) {
   const hasExtra = entry.extra !== undefined && entry.extra !== null;
   const lumps = entry.lumps ?? [];
   if (!Array.isArray(lumps)) throw new TypeError('lumps must be an array of texts');
+  // Every index, holes too: a refusal's index is the caller's own.
   let lumpsText = '';
-  lumps.forEach((lump, index) => {
-    lumpsText += `${checkText(lump, `lumps[${index}]`)}\0`;
-  });
+  for (let index = 0; index < lumps.length; ++index) lumpsText += `${checkText(lumps[index], `lumps[${index}]`)}\0`;
   return {
     texts: [
       checkText(entry.amount, 'amount', { entry: true }),

@@ -97,6 +97,38 @@ describe('a plan among the loans', () => {
   });
 });
 
+describe('members that are not the caller\'s own', () => {
+  const kPlan = { amount: '100000', term: '1y', rate: '5', firstPayment: '2027-01' };
+  // A member on Object.prototype is seen by every object literal; none of
+  // them is read, for a plan, a loan or the formats.
+  const inherited = [
+    ['extra', '250'],
+    ['lumps', ['500@2027-06']],
+    ['frequency', 'quarterly'],
+    ['interest', '9'],
+    ['decimalMark', ','],
+  ];
+  for (const [name, value] of inherited)
+    test(`Object.prototype.${name} changes no answer`, () => {
+      const plan = quillaro.plan(kPlan, formats);
+      const loan = quillaro.calculate(kEntry, formats).schedule.summary;
+      Object.prototype[name] = value;
+      try {
+        assert.deepEqual(quillaro.plan(kPlan, { ...formats }), plan);
+        assert.deepEqual(quillaro.calculate({ ...kEntry }, { ...formats }).schedule.summary, loan);
+      } finally {
+        delete Object.prototype[name];
+      }
+    });
+
+  test('a hole in the one-off payments is named by its own index', () => {
+    // eslint-disable-next-line no-sparse-arrays
+    assert.throws(() => quillaro.plan({ ...kPlan, lumps: [, , 'x@2027-03'] }, formats), /^TypeError: lumps\[0\] must be a string/);
+    const refused = quillaro.planReport({ ...kPlan, lumps: ['1@2027-02', '1@2027-03', 'x@2027-03'] }, formats);
+    assert.equal(refused.lump, 2);
+  });
+});
+
 describe('loadQuillaro with what is not the core', () => {
   const emptyModule = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
   const cases = [
