@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
@@ -173,6 +174,14 @@ PlanDialog::PlanDialog(const PlanOpening& opening, QWidget* parent) : QDialog(pa
     extraTo_ = MakeMonthFields(this, *extraRow, "PlanExtraTo", tr("%1 to").arg(extraWhat), lastMonthIndex % 12 + 1,
                                lastMonthIndex / 12);
     extraRow->addStretch();
+    // The extra runs to the term's last payment until its last month is
+    // chosen: a changed term or first payment moves that month along.
+    for (QLineEdit* term : {yearsEdit_, monthsEdit_})
+        connect(term, &QLineEdit::textChanged, this, &PlanDialog::keepExtraToTheTermsEnd);
+    connect(firstPayment_.Month, &QComboBox::currentIndexChanged, this, &PlanDialog::keepExtraToTheTermsEnd);
+    connect(firstPayment_.Year, &QSpinBox::valueChanged, this, &PlanDialog::keepExtraToTheTermsEnd);
+    connect(extraTo_.Month, &QComboBox::currentIndexChanged, this, [this] { extraToChosen_ = true; });
+    connect(extraTo_.Year, &QSpinBox::valueChanged, this, [this] { extraToChosen_ = true; });
     afterList_ = MakeList(this, "PlanAfterExtra",
                           {CoreText(AfterExtraName(AfterExtra::ReduceTerm)), CoreText(AfterExtraName(AfterExtra::Recast))});
 
@@ -370,6 +379,18 @@ PlanEntry PlanDialog::gatherEntry() const {
     for (const OneOff& oneOff : oneOffs_) entry.Lumps.push_back({ToUtf8(oneOff.Amount->text()), MonthOf(oneOff.Month)});
     entry.After = afterList_->currentIndex() == 1 ? AfterExtra::Recast : AfterExtra::ReduceTerm;
     return entry;
+}
+
+void PlanDialog::keepExtraToTheTermsEnd() {
+    if (extraToChosen_) return;
+    const auto months = ParsePlanTerm(gatherEntry().TermText);
+    if (!months) return;  // a term being typed: the month waits for a whole one
+    const MonthIndex last = ToMonthIndex(MonthOf(firstPayment_)) + *months - 1;
+    const ScheduleMonth month = FromMonthIndex(last);
+    const QSignalBlocker monthBlocker(extraTo_.Month);
+    const QSignalBlocker yearBlocker(extraTo_.Year);
+    extraTo_.Month->setCurrentIndex(month.Month - 1);
+    extraTo_.Year->setValue(month.Year);
 }
 
 QWidget* PlanDialog::controlAtFault(const PlanRejection& rejection, const PlanEntry& entry) const {

@@ -81,6 +81,7 @@ private:
     PlanEntry gatherEntry() const;
     QWidget* controlAtFault(const PlanRejection& rejection, const PlanEntry& entry) const;
     void removeOneOffPayment(QWidget* row);
+    void keepExtraToTheTermsEnd();
     void display(std::shared_ptr<const ShownPlan> plan);
     void fitTableToItsTexts();
     QString askFileName(const QString& caption, const char* extension, const QString& filter);
@@ -96,6 +97,7 @@ private:
     QLineEdit* extraEdit_ = nullptr;
     MonthFields extraFrom_;
     MonthFields extraTo_;
+    bool extraToChosen_ = false;  // once the user picks the extra's last month, the term no longer moves it
     QComboBox* afterList_ = nullptr;
     QVBoxLayout* oneOffRows_ = nullptr;
     std::vector<OneOff> oneOffs_;

@@ -253,6 +253,32 @@ TEST_F(WhatIf, OpensBeforeTheFirstCalculationWithTheEntryInTheWindow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog() == nullptr; }, kEventTimeoutMs));
 }
 
+// The extra runs to the term's last payment: typing another term or first
+// payment moves its last month along, until the user picks one.
+TEST_F(WhatIf, TheExtrasLastMonthFollowsTheTermUntilChosen) {
+    const ScopedRegionalSettings region("en_US.UTF-8");
+    Pick(ui.startMonthList, QStringLiteral("Mar"));
+    Pick(ui.startYearList, QStringLiteral("2027"));
+    PlanDialog* dialog = OpenByMouse();
+    ASSERT_NE(dialog, nullptr);
+    auto* toMonth = Find<QComboBox>(*dialog, "PlanExtraToMonth");
+    auto* toYear = Find<QSpinBox>(*dialog, "PlanExtraToYear");
+    const auto lastMonth = [&] { return std::make_pair(toMonth->currentText(), toYear->value()); };
+    EXPECT_EQ(lastMonth(), std::make_pair(QStringLiteral("Feb"), 2037));
+    Type(Find<QLineEdit>(*dialog, "PlanYears"), QStringLiteral("20"));
+    EXPECT_EQ(lastMonth(), std::make_pair(QStringLiteral("Feb"), 2047));
+    Type(Find<QLineEdit>(*dialog, "PlanMonths"), QStringLiteral("6"));
+    EXPECT_EQ(lastMonth(), std::make_pair(QStringLiteral("Aug"), 2047));
+    PickItem(Find<QComboBox>(*dialog, "PlanFirstPaymentMonth"), QStringLiteral("Jan"));
+    EXPECT_EQ(lastMonth(), std::make_pair(QStringLiteral("Jun"), 2047));
+    // Chosen: it stays.
+    TypeYear(toYear, 2030);
+    Type(Find<QLineEdit>(*dialog, "PlanYears"), QStringLiteral("5"));
+    EXPECT_EQ(lastMonth(), std::make_pair(QStringLiteral("Jun"), 2030));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog() == nullptr; }, kEventTimeoutMs));
+}
+
 TEST_F(WhatIf, OpensFromTheMenuKeyAndByItsShortcutShownInTheMenu) {
     PressTheMenuKey();
     QMenu* menu = OpenedMenu();
