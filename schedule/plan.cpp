@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kRateDecimals = 4;
 
+constexpr std::string_view kExtraAmountRejection = "the extra payment must be whole cents above 0, not %1";
+constexpr std::string_view kLumpAmountRejection = "a one-off payment must be whole cents above 0, not %1";
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -199,9 +202,12 @@ std::string FillPattern(std::string_view pattern, const std::vector<std::string>
 
 namespace {
 
-PlanRejection Rejection(PlanField field, std::string_view pattern, std::vector<std::string> arguments) {
+PlanRejection Rejection(PlanField field, std::string_view pattern, std::vector<std::string> arguments,
+                        PlanPart part = PlanPart::Whole) {
     std::string message = FillPattern(pattern, arguments);
-    return PlanRejection{field, std::move(message), pattern, std::move(arguments)};
+    PlanRejection rejection{field, std::move(message), pattern, std::move(arguments)};
+    rejection.Part = part;
+    return rejection;
 }
 
 }  // namespace
@@ -254,48 +260,52 @@ std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry,
 
     if (entry.Extra) {
         const auto extra = PositiveCents(entry.Extra->AmountText, decimalMark);
-        if (!extra) return Rejection(PlanField::Extra, kExtraAmountRejection, {QuotedText(entry.Extra->AmountText)});
+        if (!extra)
+            return Rejection(PlanField::Extra, kExtraAmountRejection, {QuotedText(entry.Extra->AmountText)},
+                             PlanPart::Amount);
         terms.ExtraCents = *extra;
         terms.ExtraFirst = entry.Extra->First ? ToMonthIndex(*entry.Extra->First) : terms.FirstPayment;
         terms.ExtraLast = entry.Extra->Last ? ToMonthIndex(*entry.Extra->Last) : lastPayment;
         if ((entry.Extra->First && !InCalendar(*entry.Extra->First)) ||
             (entry.Extra->Last && !InCalendar(*entry.Extra->Last)))
-            return Rejection(PlanField::Extra, "the extra payment's months must lie in the years 1 to 9999", {});
+            return Rejection(PlanField::Extra, "the extra payment's months must lie in the years 1 to 9999", {},
+                             entry.Extra->First && !InCalendar(*entry.Extra->First) ? PlanPart::FirstMonth
+                                                                                    : PlanPart::LastMonth);
         if (entry.Extra->First && entry.Extra->Last && terms.ExtraLast < terms.ExtraFirst)
             return Rejection(PlanField::Extra, "the extra payment's last month, %1, comes before its first, %2",
-                             {MonthName(terms.ExtraLast), MonthName(terms.ExtraFirst)});
+                             {MonthName(terms.ExtraLast), MonthName(terms.ExtraFirst)}, PlanPart::LastMonth);
         // A month the user did not type is quoted as the payment it is.
         if (terms.ExtraFirst > lastPayment)
             return Rejection(PlanField::Extra,
                              "the extra payment's first month, %1, comes after the last payment, in %2",
-                             {MonthName(terms.ExtraFirst), MonthName(lastPayment)});
+                             {MonthName(terms.ExtraFirst), MonthName(lastPayment)}, PlanPart::FirstMonth);
         if (terms.ExtraLast < terms.FirstPayment)
             return Rejection(PlanField::Extra,
                              "the extra payment's last month, %1, comes before the first payment, in %2",
-                             {MonthName(terms.ExtraLast), MonthName(terms.FirstPayment)});
+                             {MonthName(terms.ExtraLast), MonthName(terms.FirstPayment)}, PlanPart::LastMonth);
     }
 
     std::map<MonthIndex, std::int64_t> lumps;
     for (std::size_t index = 0; index < entry.Lumps.size(); ++index) {
         const PlanLump& lump = entry.Lumps[index];
-        const auto refuse = [&](std::string_view pattern, std::vector<std::string> arguments) {
-            PlanRejection rejection = Rejection(PlanField::Lump, pattern, std::move(arguments));
+        const auto refuse = [&](std::string_view pattern, std::vector<std::string> arguments, PlanPart part) {
+            PlanRejection rejection = Rejection(PlanField::Lump, pattern, std::move(arguments), part);
             rejection.LumpIndex = static_cast<int>(index);
             return rejection;
         };
         const auto cents = PositiveCents(lump.AmountText, decimalMark);
-        if (!cents) return refuse(kLumpAmountRejection, {QuotedText(lump.AmountText)});
+        if (!cents) return refuse(kLumpAmountRejection, {QuotedText(lump.AmountText)}, PlanPart::Amount);
         const MonthIndex month = ToMonthIndex(lump.Month);
         const MonthIndex sinceFirst = month - terms.FirstPayment;
         if (!InCalendar(lump.Month) || sinceFirst < 0 || month > lastPayment || sinceFirst % monthsPerPeriod != 0)
             return refuse("no payment falls in %1, the month of a one-off payment",
-                          {FormatYearMonth(lump.Month.Year, lump.Month.Month)});
+                          {FormatYearMonth(lump.Month.Year, lump.Month.Month)}, PlanPart::FirstMonth);
         // Several in one month add up, to no more than the largest amount:
         // a sum beyond it is refused rather than cut.
         std::int64_t& sum = lumps[month];
         if (*cents > kLargestPlanAmountCents - sum)
             return refuse("the one-off payments in %1 add up to more than %2",
-                          {MonthName(month), "999999999999" + std::string(decimalMark) + "99"});
+                          {MonthName(month), "999999999999" + std::string(decimalMark) + "99"}, PlanPart::Amount);
         sum += *cents;
     }
     terms.Lumps.assign(lumps.begin(), lumps.end());
@@ -388,14 +398,6 @@ std::string QuotedText(std::string_view text) {
     quoted += text;
     quoted += '\'';
     return quoted;
-}
-
-int RefusedLumpIndex(const PlanEntry& entry, std::string_view decimalMark) {
-    const auto validated = ValidatePlanEntry(entry, decimalMark);
-    if (const auto* rejection = std::get_if<PlanRejection>(&validated);
-        rejection != nullptr && rejection->Field == PlanField::Lump)
-        return rejection->LumpIndex;
-    return static_cast<int>(entry.Lumps.size()) - 1;
 }
 
 }  // namespace quillaro

@@ -50,6 +50,11 @@ struct PlanEntry {
 
 enum class PlanField { Amount, Term, Rate, Frequency, Compounding, FirstPayment, Extra, Lump };
 
+// The part of a refused extra or one-off payment that is at fault, for a
+// front that points at its own field: the amount, or a month (a one-off
+// payment's month is its first).
+enum class PlanPart { Whole, Amount, FirstMonth, LastMonth };
+
 struct PlanRejection {
     PlanField Field;
     std::string Message;  // names the field, or the month at fault
@@ -58,6 +63,7 @@ struct PlanRejection {
     std::string_view Pattern;
     std::vector<std::string> Arguments;
     int LumpIndex = -1;  // for a one-off payment: which, counted from 0 in the entry's order
+    PlanPart Part = PlanPart::Whole;
 };
 
 // Pattern with each %N replaced by the Nth of arguments.
@@ -106,15 +112,6 @@ struct PlanTerms {
 
 // The terms, or the first fault in the order of the entry's members.
 std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry, std::string_view decimalMark);
-
-// The patterns of the refusals of the extra's and of a one-off payment's
-// amount, for a front that points at the amount rather than at a month.
-inline constexpr std::string_view kExtraAmountRejection = "the extra payment must be whole cents above 0, not %1";
-inline constexpr std::string_view kLumpAmountRejection = "a one-off payment must be whole cents above 0, not %1";
-
-// Which one-off payment, counted from 0, an entry refused for one of them
-// stumbles on.
-int RefusedLumpIndex(const PlanEntry& entry, std::string_view decimalMark);
 
 // "30", "30y", "360m", "5y6m": the months, or nothing for another text or
 // one outside 1 to 1,200 months.

@@ -312,6 +312,16 @@ std::string_view PlanFieldName(PlanField field) {
     throw std::invalid_argument("no such plan field");
 }
 
+std::string_view PlanPartName(PlanPart part) {
+    switch (part) {
+        case PlanPart::Whole: return "";
+        case PlanPart::Amount: return "amount";
+        case PlanPart::FirstMonth: return "firstMonth";
+        case PlanPart::LastMonth: return "lastMonth";
+    }
+    throw std::invalid_argument("no such plan part");
+}
+
 std::string_view PlanSummaryItemKey(PlanSummaryItem item) {
     switch (item) {
         case PlanSummaryItem::Payments: return "payments";

@@ -51,6 +51,9 @@ std::string_view PlanYearColumnHeading(PlanYearColumn column);
 // "extra", "lump": how records name the member a plan refused.
 std::string_view PlanFieldName(PlanField field);
 
+// "", "amount", "firstMonth", "lastMonth": how the package names the part at fault.
+std::string_view PlanPartName(PlanPart part);
+
 // The summary's JSON member names, "payments" to "paymentsSaved".
 std::string_view PlanSummaryItemKey(PlanSummaryItem item);
 

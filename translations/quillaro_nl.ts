@@ -606,6 +606,11 @@
         <extracomment>The page&apos;s address held a value of the lender&apos;s plan that it cannot read: %1 is the parameter&apos;s name, %2 what it held. Keep %1 as it is.</extracomment>
         <translation>Het adres geeft %1=%2, wat het plan niet kan lezen.</translation>
     </message>
+    <message>
+        <source>Calculator</source>
+        <extracomment>The link from the lender&apos;s plan back to the page&apos;s calculator.</extracomment>
+        <translation>Rekenmachine</translation>
+    </message>
 </context>
 <context>
     <name>quillaro::MainWindow</name>

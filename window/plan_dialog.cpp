@@ -393,7 +393,7 @@ void PlanDialog::keepExtraToTheTermsEnd() {
     extraTo_.Year->setValue(month.Year);
 }
 
-QWidget* PlanDialog::controlAtFault(const PlanRejection& rejection, const PlanEntry& entry) const {
+QWidget* PlanDialog::controlAtFault(const PlanRejection& rejection) const {
     switch (rejection.Field) {
         case PlanField::Amount:
             return amountEdit_;
@@ -413,15 +413,15 @@ QWidget* PlanDialog::controlAtFault(const PlanRejection& rejection, const PlanEn
         case PlanField::FirstPayment:
             return firstPayment_.Year;
         case PlanField::Extra:
-            // Its amount, or its months when the amount was read.
-            return rejection.Pattern == kExtraAmountRejection ? static_cast<QWidget*>(extraEdit_)
-                                                              : static_cast<QWidget*>(extraTo_.Year);
+            // Its amount, or the month at fault.
+            if (rejection.Part == PlanPart::Amount) return extraEdit_;
+            return rejection.Part == PlanPart::FirstMonth ? extraFrom_.Year : extraTo_.Year;
         case PlanField::Lump: {
-            const int index = RefusedLumpIndex(entry, ProcessLocaleFormats().DecimalMark);
+            const int index = rejection.LumpIndex;
             if (index < 0 || static_cast<std::size_t>(index) >= oneOffs_.size()) return addOneOffButton_;
             const OneOff& oneOff = oneOffs_[static_cast<std::size_t>(index)];
-            return rejection.Pattern == kLumpAmountRejection ? static_cast<QWidget*>(oneOff.Amount)
-                                                             : static_cast<QWidget*>(oneOff.Month.Year);
+            return rejection.Part == PlanPart::Amount ? static_cast<QWidget*>(oneOff.Amount)
+                                                      : static_cast<QWidget*>(oneOff.Month.Year);
         }
     }
     return amountEdit_;
@@ -435,7 +435,7 @@ void PlanDialog::calculate() {
         const auto validated = ValidatePlanEntry(entry, formats.DecimalMark);
         if (const auto* rejection = std::get_if<PlanRejection>(&validated)) {
             ShowMessage(Sentence(CorePatternText(rejection->Pattern, rejection->Arguments)));
-            FocusAndSelect(controlAtFault(*rejection, entry));
+            FocusAndSelect(controlAtFault(*rejection));
             return;
         }
         const PlanTerms& terms = std::get<PlanTerms>(validated);

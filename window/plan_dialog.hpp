@@ -79,7 +79,7 @@ private:
     void buildSummary(QGridLayout& grid);
     // The plan's entry as typed, and, on a refusal, the control at fault.
     PlanEntry gatherEntry() const;
-    QWidget* controlAtFault(const PlanRejection& rejection, const PlanEntry& entry) const;
+    QWidget* controlAtFault(const PlanRejection& rejection) const;
     void removeOneOffPayment(QWidget* row);
     void keepExtraToTheTermsEnd();
     void display(std::shared_ptr<const ShownPlan> plan);

@@ -281,7 +281,7 @@ TEST(PlanLumpRefusal, NamesTheOneOffPaymentAtFaultInTheEntrysOrder) {
     const auto result = ValidatePlanEntry(entry, ".");
     ASSERT_TRUE(std::holds_alternative<PlanRejection>(result));
     EXPECT_EQ(std::get<PlanRejection>(result).LumpIndex, 12);
-    EXPECT_EQ(RefusedLumpIndex(entry, "."), 12);
+    EXPECT_EQ(std::get<PlanRejection>(result).Part, PlanPart::FirstMonth);
 }
 
 struct TermCase {

@@ -327,6 +327,8 @@ export interface PlanReportRejected extends PlanRejected {
   arguments: string[];
   /** The index in `lumps` of the one-off payment refused, when `field` is 'lump'. */
   lump?: number;
+  /** For the extra or a one-off payment, the part at fault: its amount, or its (first or last) month. */
+  part?: 'amount' | 'firstMonth' | 'lastMonth';
 }
 
 export type PlanSummaryKey =

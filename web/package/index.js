@@ -848,6 +848,9 @@ class Quillaro {
       pattern: texts.at(2),
       arguments: texts.slice(3, 3 + numbers[0]),
     };
+    // The extra's or the one-off payment's part at fault: its amount or a month.
+    const part = texts.at(3 + numbers[0]);
+    if (part !== '') refusal.part = part;
     if (numbers.length > 1) refusal.lump = numbers[1];
     return refusal;
   }

@@ -5,6 +5,7 @@ import { loadQuillaro, regionalFormats, regionalLocales } from './index.js';
 import { kCatalogues, kPublisherAddress } from './catalogues.js';
 import { kPageTexts } from './page_texts.js';
 import { RowsInParts, cell, writeRows } from './rows_in_parts.js';
+import { addressNumber, fieldNumber } from './address_numbers.js';
 
 const kEntryParameters = ['amount', 'years', 'rate', 'per', 'start'];
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
@@ -31,6 +32,8 @@ const chart = document.getElementById('chart');
 const chartDrawing = document.getElementById('chart-drawing');
 const chartDescription = document.getElementById('chart-description');
 const chartCaption = document.getElementById('chart-caption');
+const reportSection = document.getElementById('report');
+const planLink = document.getElementById('plan-link');
 const saveButton = document.getElementById('save-csv');
 const printButton = document.getElementById('print');
 
@@ -144,7 +147,19 @@ function writeCoreLabels(labels) {
     });
   headings('schedule', labels.columnHeadings);
   headings('yearly', labels.yearlyHeadings);
-  setText('plan-link', coreText(labels.planReportTitle));
+  showView(document.body.dataset.view ?? 'calculator');
+}
+
+// The view the address names: the calculator, or the lender's plan in its
+// place with a link back. The plan's view starts once the plan is there.
+function showView(view) {
+  document.body.dataset.view = view;
+  planLink.textContent = view === 'plan' ? translate(kPageTexts.calculatorLink) : coreText(quillaro.labels().planReportTitle);
+  planLink.href = view === 'plan' ? calculatorAddress() : '?plan';
+}
+
+function calculatorAddress() {
+  return region.value ? `?${new URLSearchParams({ region: region.value })}` : window.location.pathname;
 }
 
 function programError() {
@@ -319,13 +334,15 @@ function writeSchedule(schedule, figures) {
   drawChart(figures);
   saveButton.disabled = false;
   printButton.disabled = false;
+  reportSection.hidden = false;
 }
 
 function addressOf(entry) {
   const parameters = new URLSearchParams();
-  parameters.set('amount', entry.amount);
+  const mark = pageFormats().decimalMark;
+  parameters.set('amount', addressNumber(entry.amount, mark));
   parameters.set('years', entry.length);
-  parameters.set('rate', entry.interest);
+  parameters.set('rate', addressNumber(entry.interest, mark));
   parameters.set('per', entry.periodicity);
   parameters.set('start', quillaro.monthText(Number(entry.startYear), entry.startMonth));
   if (region.value) parameters.set('region', region.value);
@@ -386,6 +403,8 @@ function clearSchedule() {
   chart.hidden = true;
   saveButton.disabled = true;
   printButton.disabled = true;
+  // No table without rows: the report stands once there is a schedule.
+  reportSection.hidden = true;
   shown = null;
 }
 
@@ -425,10 +444,14 @@ async function followAddress({ remember }) {
     clearSchedule();
     const loaded = await loadPlan();
     // Unless another address was followed while the plan's code came.
-    if (following === addressesFollowed) loaded.follow(parameters, { remember });
+    if (following === addressesFollowed) {
+      showView('plan');
+      loaded.follow(parameters, { remember });
+    }
     return true;
   }
   plan?.close();
+  showView('calculator');
   if (!kEntryParameters.some((name) => parameters.has(name))) {
     resetEntry();
     followRegion(parameters);
@@ -449,9 +472,10 @@ async function followAddress({ remember }) {
   }
   resetEntry();
   followRegion(parameters);
-  if (parameters.has('amount')) fields.amount.value = parameters.get('amount');
+  const mark = pageFormats().decimalMark;
+  if (parameters.has('amount')) fields.amount.value = fieldNumber(parameters.get('amount'), mark);
   if (parameters.has('years')) fields.length.value = parameters.get('years');
-  if (parameters.has('rate')) fields.interest.value = parameters.get('rate');
+  if (parameters.has('rate')) fields.interest.value = fieldNumber(parameters.get('rate'), mark);
   if (start !== null) applyStart(start);
   periodicity.value = per;
   clearSchedule();
@@ -471,7 +495,11 @@ function followRegion(parameters) {
 async function openPlan(event) {
   event.preventDefault();
   if (plan?.isOpen()) {
-    plan.focus();
+    // The link leads back to the calculator as it first opens.
+    window.history.pushState(null, '', calculatorAddress());
+    await followAddress({ remember: false });
+    fields.amount.focus();
+    fields.amount.select();
     return;
   }
   const parameters = new URLSearchParams(region.value ? { region: region.value } : {});
@@ -495,6 +523,8 @@ function loadPlan() {
         caption,
         pageFormats,
         programError,
+        addressNumber,
+        fieldNumber,
         region: () => region.value,
       });
       return plan;

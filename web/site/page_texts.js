@@ -96,6 +96,8 @@ const kPageTexts = Object.freeze({
   printPlan: QT_TRANSLATE_NOOP('WebPage', 'Print the plan'),
   //: The lender's plan: the name for screen readers of the table of its payments.
   planRows: QT_TRANSLATE_NOOP('WebPage', 'Payments of the plan'),
+  //: The link from the lender's plan back to the page's calculator.
+  calculatorLink: QT_TRANSLATE_NOOP('WebPage', 'Calculator'),
   //: The page's address held a value of the lender's plan that it cannot read: %1 is the parameter's name, %2 what it held. Keep %1 as it is.
   addressPlan: QT_TRANSLATE_NOOP('WebPage', 'The address gives %1=%2, which the plan cannot read.'),
 });

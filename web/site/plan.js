@@ -8,20 +8,27 @@ const kSvgNamespace = 'http://www.w3.org/2000/svg';
 // The field that takes the focus when the plan refuses a member.
 const kFieldOfMember = {
   amount: 'amount',
-  term: 'years',
   rate: 'rate',
   frequency: 'frequency',
   compounding: 'compounding',
   firstPayment: 'start',
-  extra: 'extra',
 };
 
 // A term as the command line writes it, cut into its years and months
 // ("30", "30y", "360m", "5y6m"); the digits go to the fields as they are.
 const kTermForm = /^(?:(\d+)y?|(\d+)y(\d+)m|(\d+)m)$/;
-// AMOUNT[@YYYY-MM[..YYYY-MM]] and AMOUNT@YYYY-MM, cut at their marks.
-const kExtraForm = /^([^@]*)(?:@(.*?)(?:\.\.(.*))?)?$/;
+// AMOUNT[@YYYY-MM[..YYYY-MM]] and AMOUNT@YYYY-MM, cut at their last @ as
+// the command line cuts them; a range has both its months.
+const kExtraForm = /^(?:([^@]*)|(.*)@(.+?)(?:\.\.(.+))?)$/;
 const kLumpForm = /^(.*)@([^@]*)$/;
+
+// A choice's word as the command line takes it: the word, or an
+// unambiguous start of one ("q" for quarterly, "semi" for semiannually).
+function choiceWord(words, text) {
+  if (Object.hasOwn(words, text)) return text;
+  const starting = text === '' ? [] : Object.keys(words).filter((word) => word.startsWith(text));
+  return starting.length === 1 ? starting[0] : null;
+}
 
 export function createPlan(page) {
   const { quillaro, kPageTexts } = page;
@@ -155,10 +162,44 @@ export function createPlan(page) {
   // The entry as the package takes it: the term and the extra written as
   // the command line's options are; a one-off payment row left empty is no
   // payment.
-  function gatherEntry() {
+  // The term as its grammar writes it: "30y", "360m", "5y6m"; a field
+  // that holds no number goes alone, so that the reason quotes what was
+  // typed there.
+  function termText() {
     const years = element.years.value;
     const months = element.months.value;
-    const term = `${years === '' ? '' : `${years}y`}${months === '' ? '' : `${months}m`}`;
+    const read = (text) => text === '' || /^[0-9]+$/.test(text);
+    const none = (text) => text === '' || (read(text) && Number(text) === 0);
+    if (!read(years)) return years;
+    if (!read(months)) return months;
+    if (none(months)) return years;
+    if (none(years)) return `${months}m`;
+    return `${years}y${months}m`;
+  }
+
+  // The term's field at fault: the months where they alone were typed or
+  // hold what is not a number.
+  function termField() {
+    const years = element.years.value;
+    const months = element.months.value;
+    const monthsAtFault = months !== '' && (years === '' || (/^[0-9]+$/.test(years) && !/^[0-9]+$/.test(months)));
+    return monthsAtFault ? element.months : element.years;
+  }
+
+  // The field of a refused member, or of its part at fault.
+  function fieldAtFault(report, rows) {
+    if (report.field === 'term') return termField();
+    if (report.field === 'extra')
+      return { amount: element.extra, firstMonth: element.extraFrom, lastMonth: element.extraTo }[report.part] ?? element.extra;
+    if (report.field === 'lump') {
+      const row = rows[report.lump];
+      return row.querySelector(report.part === 'amount' ? '.lump-amount' : '.lump-month');
+    }
+    return element[kFieldOfMember[report.field]];
+  }
+
+  function gatherEntry() {
+    const term = termText();
     const entry = {
       amount: element.amount.value,
       term,
@@ -319,17 +360,25 @@ export function createPlan(page) {
     shown = null;
   }
 
+  // An amount of the entry ("5000", or "5000@2028-06") with the address's
+  // full stop, or the field's mark: the address reads the same in every region.
+  function withNumber(text, convert) {
+    const at = text.lastIndexOf('@');
+    const mark = page.pageFormats().decimalMark;
+    return at < 0 ? convert(text, mark) : convert(text.slice(0, at), mark) + text.slice(at);
+  }
+
   // The address of the entry, in the command line's names and forms.
   function addressOf(entry) {
     const parameters = new URLSearchParams();
-    parameters.set('amount', entry.amount);
+    parameters.set('amount', withNumber(entry.amount, page.addressNumber));
     parameters.set('term', entry.term);
-    parameters.set('rate', entry.rate);
+    parameters.set('rate', withNumber(entry.rate, page.addressNumber));
     parameters.set('freq', entry.frequency);
     if (entry.compounding !== undefined) parameters.set('comp', entry.compounding);
     if (entry.rounding === 'up') parameters.set('round', 'up');
-    if (entry.extra !== undefined) parameters.set('extra', entry.extra);
-    for (const lump of entry.lumps) parameters.append('lump', lump);
+    if (entry.extra !== undefined) parameters.set('extra', withNumber(entry.extra, page.addressNumber));
+    for (const lump of entry.lumps) parameters.append('lump', withNumber(lump, page.addressNumber));
     if (entry.afterExtra === 'recast') parameters.set('recast', '1');
     parameters.set('start', entry.firstPayment);
     if (page.region()) parameters.set('region', page.region());
@@ -345,8 +394,7 @@ export function createPlan(page) {
       if (!report.ok) {
         if (report.reason !== 'rejected') showMessage(page.programError());
         else {
-          const field = report.field === 'lump' ? rows[report.lump].querySelector('.lump-amount') : element[kFieldOfMember[report.field]];
-          reject(field, translated(report.pattern, report.arguments));
+          reject(fieldAtFault(report, rows), translated(report.pattern, report.arguments));
         }
         return;
       }
@@ -443,8 +491,8 @@ export function createPlan(page) {
   // The fields an address states, each read before any field changes.
   function readAddress(parameters) {
     const values = {};
-    if (parameters.has('amount')) values.amount = parameters.get('amount');
-    if (parameters.has('rate')) values.rate = parameters.get('rate');
+    if (parameters.has('amount')) values.amount = withNumber(parameters.get('amount'), page.fieldNumber);
+    if (parameters.has('rate')) values.rate = withNumber(parameters.get('rate'), page.fieldNumber);
     if (parameters.has('term')) {
       const term = kTermForm.exec(parameters.get('term'));
       if (term === null) return unreadable('term', parameters.get('term'));
@@ -457,8 +505,9 @@ export function createPlan(page) {
       ['round', 'rounding', choices.rounding],
     ]) {
       if (!parameters.has(name)) continue;
-      if (!Object.hasOwn(words, parameters.get(name))) return unreadable(name, parameters.get(name));
-      values[list] = parameters.get(name);
+      const word = choiceWord(words, parameters.get(name));
+      if (word === null) return unreadable(name, parameters.get(name));
+      values[list] = word;
     }
     if (parameters.has('recast')) {
       if (!['1', '0'].includes(parameters.get('recast'))) return unreadable('recast', parameters.get('recast'));
@@ -469,8 +518,10 @@ export function createPlan(page) {
       if (values.start === null) return unreadable('start', parameters.get('start'));
     }
     if (parameters.has('extra')) {
-      const [, amount, from = '', to = ''] = kExtraForm.exec(parameters.get('extra'));
-      values.extra = amount;
+      const parts = kExtraForm.exec(parameters.get('extra'));
+      if (parts === null) return unreadable('extra', parameters.get('extra'));
+      const [, alone, amount = alone, from = '', to = ''] = parts;
+      values.extra = withNumber(amount, page.fieldNumber);
       values.extraFrom = readMonthText(from);
       values.extraTo = readMonthText(to);
       if (values.extraFrom === null || values.extraTo === null) return unreadable('extra', parameters.get('extra'));
@@ -480,7 +531,7 @@ export function createPlan(page) {
       const parts = kLumpForm.exec(lump);
       const month = parts === null ? null : readMonthText(parts[2]);
       if (month === null || month === '') return unreadable('lump', lump);
-      values.lumps.push({ amount: parts[1], month });
+      values.lumps.push({ amount: withNumber(parts[1], page.fieldNumber), month });
     }
     return values;
   }

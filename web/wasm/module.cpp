@@ -464,13 +464,15 @@ void RejectStartYear(Result& result) {
 
 // A refused plan: the reason, the member's name as the command line's
 // records give it, and the reason's English pattern and its arguments for a
-// front to translate; the number of arguments first among the numbers.
+// front to translate, then the part of the member at fault; the number of
+// arguments first among the numbers.
 void RejectPlan(Result& result, const PlanRejection& rejection) {
     result.Outcome = Status::Rejected;
     result.Add(rejection.Message);
     result.Add(PlanFieldName(rejection.Field));
     result.Add(rejection.Pattern);
     for (const std::string& argument : rejection.Arguments) result.Add(argument);
+    result.Add(PlanPartName(rejection.Part));
     result.Numbers.push_back(static_cast<double>(rejection.Arguments.size()));
 }
 
@@ -482,10 +484,14 @@ constexpr std::string_view kUnreadableExtra =
     "the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1";
 constexpr std::string_view kUnreadableLump = "a one-off payment must be written AMOUNT@YYYY-MM, not %1";
 
+// What the parsers cannot read of an extra or a one-off payment is its
+// months' form: the month is the part to point at.
 PlanRejection Unreadable(PlanField field, std::string_view pattern, std::string_view text) {
     std::vector<std::string> arguments{QuotedText(text)};
     std::string message = FillPattern(pattern, arguments);
-    return PlanRejection{field, std::move(message), pattern, std::move(arguments)};
+    PlanRejection rejection{field, std::move(message), pattern, std::move(arguments)};
+    if (field == PlanField::Extra || field == PlanField::Lump) rejection.Part = PlanPart::FirstMonth;
+    return rejection;
 }
 
 // A one-off payment refused: after the number of arguments, which of them.
@@ -550,7 +556,7 @@ std::optional<PlanTerms> ReadPlan(const std::int32_t* request, const LocaleForma
     auto validated = ValidatePlanEntry(entry, formats.DecimalMark);
     if (const auto* rejection = std::get_if<PlanRejection>(&validated)) {
         if (rejection->Field == PlanField::Lump)
-            RejectPlanLump(result, *rejection, RefusedLumpIndex(entry, formats.DecimalMark));
+            RejectPlanLump(result, *rejection, rejection->LumpIndex);
         else
             RejectPlan(result, *rejection);
         return std::nullopt;

@@ -203,7 +203,8 @@ describe('the lender\'s plan in the window\'s languages', () => {
         const texts = (selector) => page.$$eval(selector, (elements) => elements.map((element) => element.textContent));
 
         assert.equal(await text('#plan-title'), core("Lender's schedule"));
-        assert.equal(await text('#plan-link'), core("Lender's schedule"));
+        // The plan stands in the calculator's place, its link leading back.
+        assert.equal(await text('#plan-link'), webPage('Calculator'));
         assert.equal(await text('#plan-entry-group'), webPage('The loan and its extra payments'));
         const [amount, term, rate, frequency, compounding, start, rounding, extra, , after] = labels.planEntryLabels;
         assert.equal(await text('#plan-amount-label'), `${caption(amount)} `);

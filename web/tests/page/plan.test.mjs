@@ -153,6 +153,10 @@ describe('the plan from its address', () => {
     ['freq', 'freq=weekly', 'The address gives freq=weekly, which the plan cannot read.'],
     ['start', 'start=2027-13', 'The address gives start=2027-13, which the plan cannot read.'],
     ['lump', 'lump=5000', 'The address gives lump=5000, which the plan cannot read.'],
+    // The command line's grammar: a range has both its months, a year four digits.
+    ['extra without its last month', 'extra=100@2027-01..', 'The address gives extra=100@2027-01.., which the plan cannot read.'],
+    ['extra without its first month', 'extra=100@..2028-01', 'The address gives extra=100@..2028-01, which the plan cannot read.'],
+    ['start of a short year', 'start=27-1', 'The address gives start=27-1, which the plan cannot read.'],
   ];
   for (const [name, parameter, message] of unreadable)
     test(`an address the plan cannot read is named, and nothing shown changes: ${name}`, async () => {
@@ -167,6 +171,83 @@ describe('the plan from its address', () => {
       assert.equal(await plan(page).getByLabel('Loan amount:').inputValue(), '200000');
       await page.close();
     });
+});
+
+describe('the plan\'s address in one form', () => {
+  test('the start of a choice\'s word, as the command line takes it', async () => {
+    const page = await openPage('?plan&amount=100000&term=5y&rate=4.5&freq=q&comp=semi&start=2027-01');
+    assert.equal(await page.locator('#plan-frequency').inputValue(), 'quarterly');
+    assert.equal(await page.locator('#plan-compounding').inputValue(), 'semiannually');
+    const expected = await nativePlan('en_US', ['--start', '2027-01', '--frequency', 'q', '--compounding', 'semi', '--', '100000', '5y', '4.5']);
+    assert.deepEqual(await rows(page), expected.rows);
+    await page.close();
+  });
+
+  // A link is shared between regions: its full stops mean the same to every
+  // reader, the fields show them with the reader's mark, and the page writes
+  // its own links so. Its CSV is the command line's in the reader's region.
+  const readers = [
+    ['de-DE', 'de_DE', ','],
+    ['fr-FR', 'fr_FR', ','],
+    ['pl-PL', 'pl_PL', ','],
+    ['en-US', 'en_US', '.'],
+  ];
+  const kShared = '?plan&amount=48250.50&term=30y&rate=6.875&extra=100.5@2027-01..2030-12&lump=5000.25@2028-06&start=2026-12';
+  for (const [tag, locale, mark] of readers)
+    test(`opened in a ${tag} browser: the same plan, its CSV the command line's there`, async () => {
+      const reader = await openBrowser({ locale: tag });
+      try {
+        const page = await openPage(kShared, reader.context);
+        assert.equal(await page.locator('#plan-message').textContent(), '');
+        // By id: the page speaks the reader's language.
+        assert.equal(await page.locator('#plan-amount').inputValue(), `48250${mark}50`);
+        assert.equal(await page.locator('#plan-rate').inputValue(), `6${mark}875`);
+        const localArguments = ['--start', '2026-12', '--extra', `100${mark}5@2027-01..2030-12`, '--lump', `5000${mark}25@2028-06`, '--', `48250${mark}50`, '30y', `6${mark}875`];
+        const [download] = await Promise.all([
+          page.waitForEvent('download'),
+          page.locator('#plan-save-csv').click(),
+        ]);
+        const bytes = await readFile(await download.path());
+        const { stdout } = await run(nativeSchedule, ['--plan', '--csv', ...localArguments], {
+          env: { LC_ALL: `${locale}.UTF-8` },
+          encoding: 'buffer',
+          maxBuffer: 1 << 24,
+        });
+        assert.ok(bytes.equals(stdout), `the downloaded file differs from quillaro-schedule --plan --csv in ${locale}`);
+        // Calculated again, its address is written with full stops.
+        await page.locator('#plan-rate').fill(`7${mark}125`);
+        await plan(page).locator('#plan-calculate').click();
+        await page.waitForFunction(() => window.location.search.includes('rate=7.125'));
+        assert.match(page.url(), /amount=48250\.50&.*extra=100\.5%402027-01\.\.2030-12&lump=5000\.25%402028-06/);
+        await page.close();
+      } finally {
+        await reader.close();
+      }
+    });
+});
+
+describe('the plan\'s view', () => {
+  test('its address shows the plan in the calculator\'s place, and no table without rows; its link leads back', async () => {
+    const page = await openPage('?plan&amount=100000&term=5y&rate=4.5&start=2027-01');
+    assert.equal(await page.locator('#entry fieldset').isVisible(), false);
+    assert.equal(await page.locator('#report').isVisible(), false);
+    assert.equal(await page.locator('#plan').isVisible(), true);
+    await page.getByRole('link', { name: 'Calculator' }).click();
+    await page.waitForFunction(() => document.getElementById('plan') === null);
+    assert.equal(await page.getByLabel('Loan amount:').isVisible(), true);
+    assert.equal((await active(page)).id, 'amount');
+    // The calculator as it first opens: no schedule, so no table.
+    assert.equal(await page.locator('#report').isVisible(), false);
+    await page.getByRole('button', { name: 'Calculate' }).click();
+    assert.equal(await page.locator('#schedule').isVisible(), true);
+    await page.getByRole('link', { name: "Lender's schedule" }).click();
+    await page.locator('#plan').waitFor();
+    assert.equal(await page.locator('#report').isVisible(), false);
+    await page.goBack();
+    await page.waitForFunction(() => document.getElementById('plan') === null);
+    assert.equal(await page.locator('#schedule').isVisible(), true);
+    await page.close();
+  });
 });
 
 describe('entering a plan', () => {
@@ -214,7 +295,8 @@ describe('entering a plan', () => {
       await page.$$eval('#plan-entry-lines li', (lines) => lines.map((line) => line.textContent)),
       expected.entry,
     );
-    assert.match(page.url(), /\?plan&amount=20000&term=2y0m&rate=6&freq=monthly&lump=5000%402027-06&start=2026-12$/);
+    // Months of 0 leave the term in years, as the command line writes it.
+    assert.match(page.url(), /\?plan&amount=20000&term=2&rate=6&freq=monthly&lump=5000%402027-06&start=2026-12$/);
     await page.close();
   });
 
@@ -237,6 +319,18 @@ describe('entering a plan', () => {
     ['rate', (page) => plan(page).getByLabel('Annual rate:').fill('101'), 'plan-rate', 3],
     ['extra', (page) => plan(page).getByLabel('Extra payment:').fill('-5'), 'plan-extra', 2],
     ['second one-off payment', (page) => page.locator('#plan-lumps li').nth(1).locator('.lump-amount').fill('x'), /^plan-lump-amount-/, 1],
+    // The field of the part at fault, and what was typed there quoted.
+    [
+      'term typed in months alone',
+      async (page) => {
+        await page.locator('#plan-years').fill('');
+        await page.locator('#plan-months').fill('x');
+      },
+      'plan-months',
+      1,
+    ],
+    ['extra\'s months in the wrong order', (page) => page.locator('#plan-extra-from').fill('2031-01'), 'plan-extra-to', 0],
+    ['one-off payment in a month without a payment', (page) => page.locator('#plan-lumps li').nth(1).locator('.lump-month').fill('2099-01'), /^plan-lump-month-/, 0],
   ];
   for (const [name, change, field, selected] of rejections)
     test(`a refused ${name}: the reason, the focus on it with its text selected, nothing shown lost`, async () => {
@@ -264,7 +358,8 @@ describe('entering a plan', () => {
       (await loadPackage()).regionalFormats('en-US'),
     );
     assert.equal(await page.$eval('#plan-message', (element) => element.textContent), answer.message);
-    assert.match((await active(page)).id, /^plan-lump-amount-/);
+    // Its month is at fault, not its amount.
+    assert.match((await active(page)).id, /^plan-lump-month-/);
     await page.close();
   });
 });
