@@ -131,7 +131,7 @@ void PaintHeader(ReportCanvas& canvas, const PlanReport& report, const HeaderTex
     for (const PlanSummaryItem item : PlanShownSummaryItems(compared)) {
         const auto index = static_cast<std::size_t>(item);
         painter.drawText(QPointF(labelLeft, line + ascent),
-                         QCoreApplication::translate("CoreTexts", "%1:").arg(CoreText(PlanSummaryItemLabel(item))));
+                         QCoreApplication::translate("CoreTexts", "%1:").arg(CoreText(report.SummaryLabels[index])));
         drawRight(FromUtf8(report.Summary[index]), withRight);
         if (compared && IsPlanComparedItem(item))
             drawRight(FromUtf8((*report.SummaryWithoutExtras)[index]), withoutRight);

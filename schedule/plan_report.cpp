@@ -113,7 +113,8 @@ std::string PlanFileName(const PlanTerms& terms, std::string_view extension) {
 PlanReport MakePlanReport(const PlanTerms& terms, const PlanComparison& comparison, const LocaleFormats& formats) {
     PlanReport report;
     report.Entry = PlanEntryValues(terms, formats);
-    report.Summary = PlanSummaryValueTexts(comparison.Plan.Summary, formats);
+    report.SummaryLabels = PlanSummaryShownLabels(comparison.Plan.Summary);
+    report.Summary = PlanSummaryShownTexts(comparison.Plan.Summary, formats);
     if (comparison.WithoutExtras)
         report.SummaryWithoutExtras = PlanSummaryValueTexts(comparison.WithoutExtras->Summary, formats);
     report.Chart = MakePlanChart(terms, comparison, formats);

@@ -87,6 +87,7 @@ struct ShownPlan {
 // PaginateReport.
 struct PlanReport {
     std::vector<PlanEntryValue> Entry;
+    PlanSummaryLabels SummaryLabels;  // as shown for this plan: its savings may be extras
     PlanSummaryTexts Summary;
     std::optional<PlanSummaryTexts> SummaryWithoutExtras;
     PlanChart Chart;

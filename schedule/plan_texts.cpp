@@ -245,11 +245,10 @@ void AppendCsvLine(std::string& out, const std::array<std::string, Count>& field
 }
 
 std::vector<std::string> SummaryLines(const PlanSummary& summary, const LocaleFormats& formats) {
-    const PlanSummaryTexts values = PlanSummaryValueTexts(summary, formats);
+    const PlanSummaryTexts values = PlanSummaryShownTexts(summary, formats);
+    const PlanSummaryLabels labels = PlanSummaryShownLabels(summary);
     std::vector<std::string> lines;
-    for (int item = 0; item < kPlanSummaryItemCount; ++item)
-        lines.push_back(LabelledText(PlanSummaryItemLabel(static_cast<PlanSummaryItem>(item)),
-                                     values[static_cast<std::size_t>(item)]));
+    for (std::size_t item = 0; item < values.size(); ++item) lines.push_back(LabelledText(labels[item], values[item]));
     return lines;
 }
 
@@ -414,6 +413,22 @@ PlanCellTexts PlanRowTexts(const PlanRow& row, const LocaleFormats& formats) {
             FormatCentsText(row.Principal, formats),
             FormatCentsText(row.Extra, formats),
             FormatCentsText(row.Balance, formats)};
+}
+
+PlanSummaryLabels PlanSummaryShownLabels(const PlanSummary& summary) {
+    PlanSummaryLabels labels;
+    for (int item = 0; item < kPlanSummaryItemCount; ++item)
+        labels[static_cast<std::size_t>(item)] = PlanSummaryItemLabel(static_cast<PlanSummaryItem>(item));
+    if (summary.InterestSaved < 0) labels[static_cast<std::size_t>(PlanSummaryItem::InterestSaved)] = "Extra Interest";
+    if (summary.PaymentsSaved < 0) labels[static_cast<std::size_t>(PlanSummaryItem::PaymentsSaved)] = "Extra Payments";
+    return labels;
+}
+
+PlanSummaryTexts PlanSummaryShownTexts(const PlanSummary& summary, const LocaleFormats& formats) {
+    PlanSummary shown = summary;
+    shown.InterestSaved = summary.InterestSaved < 0 ? -summary.InterestSaved : summary.InterestSaved;
+    shown.PaymentsSaved = summary.PaymentsSaved < 0 ? -summary.PaymentsSaved : summary.PaymentsSaved;
+    return PlanSummaryValueTexts(shown, formats);
 }
 
 PlanSummaryTexts PlanSummaryValueTexts(const PlanSummary& summary, const LocaleFormats& formats) {

@@ -79,6 +79,15 @@ using PlanSummaryTexts = std::array<std::string, kPlanSummaryItemCount>;
 PlanCellTexts PlanColumnHeadings();
 PlanCellTexts PlanRowTexts(const PlanRow& row, const LocaleFormats& formats);
 PlanSummaryTexts PlanSummaryValueTexts(const PlanSummary& summary, const LocaleFormats& formats);
+
+// The summary as lines and tables show it: savings below zero (extras that
+// cost more than they save, as when a recast payment rounds down while the
+// plan without extras rounds up) read as what they are, "Extra Interest"
+// and "Extra Payments", by their size. Records for programs (JSON, the
+// batch's CSV) keep the signed values under their one name.
+using PlanSummaryLabels = std::array<std::string_view, kPlanSummaryItemCount>;
+PlanSummaryLabels PlanSummaryShownLabels(const PlanSummary& summary);
+PlanSummaryTexts PlanSummaryShownTexts(const PlanSummary& summary, const LocaleFormats& formats);
 PlanYearTexts PlanYearColumnHeadings();
 PlanYearTexts PlanYearValueTexts(const PlanYear& year, const LocaleFormats& formats);
 

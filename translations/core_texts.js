@@ -110,6 +110,10 @@ const kCoreTexts = [
   QT_TRANSLATE_NOOP('CoreTexts', 'Shorter term'),
   //: After an extra: the end stays and the payment falls.
   QT_TRANSLATE_NOOP('CoreTexts', 'Lower payment'),
+  //: The plan's summary, in place of "Interest Saved" when the extras cost more interest than they save (a recast payment rounded down): the interest they add.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Extra Interest'),
+  //: The plan's summary, in place of "Payments Saved" when the extras lead to more payments than without them: how many more.
+  QT_TRANSLATE_NOOP('CoreTexts', 'Extra Payments'),
   //: The term's value: %1 the number of months.
   QT_TRANSLATE_NOOP('CoreTexts', '%1 months'),
   //: The term's value when it is one month: %1 is 1.

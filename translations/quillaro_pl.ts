@@ -421,6 +421,16 @@
         <extracomment>One-off payments of one month whose sum passes the largest amount: %1 the month (YYYY-MM), %2 the largest amount.</extracomment>
         <translation>Wpłaty jednorazowe w %1 dają razem więcej niż %2</translation>
     </message>
+    <message>
+        <source>Extra Interest</source>
+        <extracomment>The plan&apos;s summary, in place of &quot;Interest Saved&quot; when the extras cost more interest than they save (a recast payment rounded down): the interest they add.</extracomment>
+        <translation>Dodatkowe odsetki</translation>
+    </message>
+    <message>
+        <source>Extra Payments</source>
+        <extracomment>The plan&apos;s summary, in place of &quot;Payments Saved&quot; when the extras lead to more payments than without them: how many more.</extracomment>
+        <translation>Dodatkowe raty</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -421,6 +421,16 @@
         <extracomment>One-off payments of one month whose sum passes the largest amount: %1 the month (YYYY-MM), %2 the largest amount.</extracomment>
         <translation>Os pagamentos avulsos em %1 somam mais de %2</translation>
     </message>
+    <message>
+        <source>Extra Interest</source>
+        <extracomment>The plan&apos;s summary, in place of &quot;Interest Saved&quot; when the extras cost more interest than they save (a recast payment rounded down): the interest they add.</extracomment>
+        <translation>Juros adicionais</translation>
+    </message>
+    <message>
+        <source>Extra Payments</source>
+        <extracomment>The plan&apos;s summary, in place of &quot;Payments Saved&quot; when the extras lead to more payments than without them: how many more.</extracomment>
+        <translation>Parcelas adicionais</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

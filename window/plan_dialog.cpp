@@ -447,7 +447,8 @@ void PlanDialog::calculate() {
 
 void PlanDialog::display(std::shared_ptr<const ShownPlan> plan) {
     const PlanSchedule& with = plan->Comparison.Plan;
-    const PlanSummaryTexts summary = PlanSummaryValueTexts(with.Summary, plan->Formats);
+    const PlanSummaryTexts summary = PlanSummaryShownTexts(with.Summary, plan->Formats);
+    const PlanSummaryLabels labels = PlanSummaryShownLabels(with.Summary);
     const bool compared = plan->Comparison.WithoutExtras.has_value();
     PlanSummaryTexts without{};
     if (compared) without = PlanSummaryValueTexts(plan->Comparison.WithoutExtras->Summary, plan->Formats);
@@ -466,10 +467,11 @@ void PlanDialog::display(std::shared_ptr<const ShownPlan> plan) {
         const bool comparedItem = compared && IsPlanComparedItem(item);
         const auto at = static_cast<std::size_t>(item);
         line.Label->setVisible(visible);
+        line.Label->setText(Caption(labels[at]));
         line.With->setVisible(visible);
         line.Without->setVisible(comparedItem);
         line.With->setText(FromUtf8(summary[at]));
-        line.With->setAccessibleName(LabelledLineText(PlanSummaryItemLabel(item), line.With->text()));
+        line.With->setAccessibleName(LabelledLineText(labels[at], line.With->text()));
         line.Without->setText(comparedItem ? FromUtf8(without[at]) : QString());
         //: A value of the loan without its extras, for screen readers: %1 the label, %2 "Without extras", %3 the value.
         line.Without->setAccessibleName(

@@ -155,6 +155,22 @@ TEST(PlanCli, ATermOfOneMonthIsOneMonth) {
     }
 }
 
+// A recast payment that rounds down can leave the extras costing more than
+// they save: the lines say so, by the size; the JSON keeps the signed figures.
+TEST(PlanCli, SavingsBelowZeroReadAsExtraInterestAndPayments) {
+    const std::vector<std::string> plan = Plan({"--annually", "--extra", "0.01", "--recast", "39.01", "35", "24.412"});
+    const Outcome lines = RunProgram(plan);
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    EXPECT_NE(lines.out.find("\nExtra Interest: $17.99\nExtra Payments: 2\n"), std::string::npos) << lines.out;
+    EXPECT_EQ(lines.out.find("Saved"), std::string::npos) << lines.out;
+    std::vector<std::string> json = plan;
+    json.push_back("--json");
+    const Outcome document = RunProgram(json);
+    ASSERT_EQ(document.status, 0) << document.err;
+    EXPECT_NE(document.out.find(R"("interestSaved":-17.99,)"), std::string::npos) << document.out;
+    EXPECT_NE(document.out.find(R"("paymentsSaved":-2)"), std::string::npos) << document.out;
+}
+
 TEST(PlanCli, YearlyTotalsFollowTheSummary) {
     const Outcome outcome = RunProgram(Plan({"1200", "13m", "0", "--yearly"}));
     ASSERT_EQ(outcome.status, 0) << outcome.err;

@@ -884,6 +884,8 @@ class Quillaro {
     const hasWithout = nextNumber() === 1;
     const summary = summaryOf(takeTexts(counts.planSummaryItems));
     const summaryWithoutExtras = hasWithout ? summaryOf(takeTexts(counts.planSummaryItems)) : null;
+    // This plan's labels: savings below zero are named as the extra they are.
+    const summaryLabels = summaryOf(takeTexts(counts.planSummaryItems));
     const startBalance = nextNumber();
     const figures = () => {
       const count = nextNumber();
@@ -907,7 +909,7 @@ class Quillaro {
       summary,
       summaryWithoutExtras,
       comparedItems: [...labels.planComparedItems],
-      summaryLabels: Object.fromEntries(labels.planSummaryKeys.map((key, index) => [key, labels.planSummaryLabels[index]])),
+      summaryLabels,
       chart: {
         startBalance,
         balance,

@@ -593,6 +593,7 @@ void AddPlanReport(Result& result, const PlanTerms& terms, const LocaleFormats& 
     for (const std::string& text : report.Summary) result.Add(text);
     if (report.SummaryWithoutExtras)
         for (const std::string& text : *report.SummaryWithoutExtras) result.Add(text);
+    for (const std::string_view label : report.SummaryLabels) result.Add(label);
 
     const PlanChart& chart = report.Chart;
     result.Numbers.push_back(chart.StartBalance);

@@ -164,15 +164,16 @@ describe('a refused one-off payment is pointed at', () => {
   const entry = { amount: '10000', term: '1y', rate: '5', firstPayment: '2027-01' };
   const cases = [
     // unreadable, refused by its amount, and a month without a payment
-    [['100@2027-03', '100@2027-04x'], 1],
-    [['-3@2027-03', '100@2027-04'], 0],
-    [['100@2027-03', '100@2027-04', '100@2026-01'], 2],
+    [['100@2027-03', '100@2027-04x'], 1, 'firstMonth'],
+    [['-3@2027-03', '100@2027-04'], 0, 'amount'],
+    [['100@2027-03', '100@2027-04', '100@2026-01'], 2, 'firstMonth'],
   ];
-  for (const [lumps, index] of cases)
+  for (const [lumps, index, part] of cases)
     test(JSON.stringify(lumps), () => {
       for (const answer of [quillaro.planReport({ ...entry, lumps }, usFormats), quillaro.planCsv({ ...entry, lumps }, usFormats)]) {
         assert.equal(answer.field, 'lump');
         assert.equal(answer.lump, index);
+        assert.equal(answer.part, part);
         assert.equal(answer.pattern.replace(/%([1-9])/g, (whole, digit) => answer.arguments[Number(digit) - 1]), answer.message);
         assert.deepEqual(quillaro.plan({ ...entry, lumps }, usFormats), {
           ok: false,
@@ -193,6 +194,37 @@ describe('a refused one-off payment is pointed at', () => {
     assert.deepEqual([unreadable.field, unreadable.arguments], ['extra', ["'5@20'"]]);
     assert.equal(unreadable.message, unreadable.pattern.replace('%1', "'5@20'"));
   });
+});
+
+describe('an extra\'s part at fault', () => {
+  const entry = { amount: '10000', term: '1y', rate: '5', firstPayment: '2027-01' };
+  const cases = [
+    ['x@2027-03', 'amount'],
+    ['10@2027-05..2027-03', 'lastMonth'],
+    ['10@2028-01', 'firstMonth'],
+    ['10@2026-01..2026-06', 'lastMonth'],
+  ];
+  for (const [extra, part] of cases)
+    test(extra, () => {
+      const answer = quillaro.planReport({ ...entry, extra }, usFormats);
+      assert.deepEqual([answer.field, answer.part], ['extra', part]);
+    });
+  test('another member names no part', () => {
+    assert.equal('part' in quillaro.planReport({ ...entry, rate: 'x' }, usFormats), false);
+  });
+});
+
+// Extras that cost more than they save (a recast payment rounded down):
+// the labels say so, and the values are their size.
+test('savings below zero are labelled as the extra interest and payments they are', () => {
+  const entry = { amount: '39.01', term: '35y', rate: '24.412', frequency: 'annually', firstPayment: '2027-01', extra: '0.01', afterExtra: 'recast' };
+  const report = quillaro.planReport(entry, usFormats);
+  assert.deepEqual(
+    [report.summaryLabels.interestSaved, report.summary.interestSaved, report.summaryLabels.paymentsSaved, report.summary.paymentsSaved],
+    ['Extra Interest', '$17.99', 'Extra Payments', '2'],
+  );
+  const plain = quillaro.planReport({ ...entry, afterExtra: 'reduce-term' }, usFormats);
+  assert.deepEqual([plain.summaryLabels.interestSaved, plain.summaryLabels.paymentsSaved], ['Interest Saved', 'Payments Saved']);
 });
 
 describe('the plan\'s choices by the words its entry takes', () => {
