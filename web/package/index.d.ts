@@ -283,7 +283,8 @@ export interface PlanEntry {
 }
 
 /** An amount of a plan: its exact value in cents as a number (1864.3), its regional text beside it. */
-type PlanMoney<Key extends string> = { [K in Key]: number } & { [K in `${Key}Text`]: string };
+/** An amount: a number where a double gives its decimal back as written; past that (cents of more than 15 digits, such as "100999999999998.99") the string of its exact decimal, never a rounded number. */
+type PlanMoney<Key extends string> = { [K in Key]: number | string } & { [K in `${Key}Text`]: string };
 /** A month of a plan: "2027-01", and its regional text beside it ("Jan, 2027"). */
 type PlanMonth<Key extends string> = { [K in Key]: string } & { [K in `${Key}Text`]: string };
 

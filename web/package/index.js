@@ -241,6 +241,21 @@ function checkFlag(value, name) {
   return value;
 }
 
+// A JSON string, or a number.
+const kJsonToken = /"(?:[^"\\]|\\.)*"|-?[0-9]+(?:\.[0-9]+)?(?:[eE][+-]?[0-9]+)?/g;
+
+// The core's JSON parsed with every amount exact: a number that no double
+// gives back as written (cents of more than 15 digits, such as
+// 100999999999998.99) is kept as the string of its decimal, never rounded.
+// Only a run of over 16 digits and points can be such a number: a text
+// without one (nearly every plan) is parsed as it is.
+function parseExactJson(text) {
+  if (!/[0-9.]{17}/.test(text)) return JSON.parse(text);
+  return JSON.parse(
+    text.replace(kJsonToken, (token) => (token[0] === '"' || String(Number(token)) === token ? token : `"${token}"`)),
+  );
+}
+
 // What the requests that take no entry give in its place.
 const kNoEntry = Symbol('no entry');
 
@@ -824,7 +839,7 @@ class Quillaro {
     if (answer.status === layout.statuses.rejected)
       return { ok: false, reason: 'rejected', field: answer.texts.at(1), message: answer.texts.at(0) };
     if (answer.status !== layout.statuses.done) return failure(answer);
-    return { ok: true, plan: JSON.parse(answer.texts.at(0)) };
+    return { ok: true, plan: parseExactJson(answer.texts.at(0)) };
   }
 
   // The plan's request, its first payment this month where the entry names none.

@@ -39,7 +39,9 @@ async function nativePlan(locale, entry) {
     encoding: 'utf8',
     maxBuffer: 1 << 26,
   });
-  return JSON.parse(stdout);
+  // As the package gives it: a number that no double gives back as written
+  // stays the string of its decimal.
+  return JSON.parse(stdout.replace(/"(?:[^"\\]|\\.)*"|-?[0-9][0-9.eE+-]*/g, (token) => (token[0] === '"' || String(Number(token)) === token ? token : `"${token}"`)));
 }
 
 // The entries are written with "."; each region writes its amounts and
@@ -187,6 +189,19 @@ describe('the plan equals quillaro-schedule --plan --json', () => {
     );
     assert.deepEqual(answer, stated);
   });
+});
+
+test('amounts past what a double holds are given as the exact decimal the command line writes', async () => {
+  const entry = { amount: '999999999999.99', term: '1200m', rate: '100', firstPayment: '2027-01' };
+  const answer = quillaro.plan(entry, usFormats);
+  const { stdout } = await run(nativeSchedule, planArguments(entry), { env: { LC_ALL: 'en_US.UTF-8' }, encoding: 'utf8', maxBuffer: 1 << 26 });
+  const written = /"summary":\{.*?"totalPaid":([0-9.]+),/.exec(stdout)[1];
+  assert.ok(String(Number(written)) !== written, `${written} fits a double; the case shows nothing`);
+  assert.equal(answer.plan.summary.totalPaid, written);
+  assert.equal(typeof answer.plan.summary.payment, 'number');
+  // Every amount is the command line's, as a number where it is exact, or as its text.
+  for (const [key, value] of Object.entries(answer.plan.summary))
+    if (typeof value === 'string' && /^[0-9.]+$/.test(value)) assert.ok(stdout.includes(`"${key}":${value},`) || stdout.includes(`"${key}":${value}}`), key);
 });
 
 describe('refusals', () => {
