@@ -143,6 +143,13 @@ protected:
         return ShownDialog();
     }
 
+    // Opened by mouse over the window's entry, its start March 2027.
+    PlanDialog* OpenStartingInMarch2027() {
+        Pick(ui.startMonthList, QStringLiteral("Mar"));
+        Pick(ui.startYearList, QStringLiteral("2027"));
+        return OpenByMouse();
+    }
+
     template <class Control>
     static Control* Find(PlanDialog& dialog, const char* name) {
         auto* control = dialog.findChild<Control*>(QLatin1String(name));
@@ -235,9 +242,7 @@ private:
 
 TEST_F(WhatIf, OpensBeforeTheFirstCalculationWithTheEntryInTheWindow) {
     const ScopedRegionalSettings region("en_US.UTF-8");
-    Pick(ui.startMonthList, QStringLiteral("Mar"));
-    Pick(ui.startYearList, QStringLiteral("2027"));
-    PlanDialog* dialog = OpenByMouse();
+    PlanDialog* dialog = OpenStartingInMarch2027();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isModal());
     EXPECT_EQ(Find<QLineEdit>(*dialog, "PlanAmount")->text(), QStringLiteral("150000"));
@@ -257,9 +262,7 @@ TEST_F(WhatIf, OpensBeforeTheFirstCalculationWithTheEntryInTheWindow) {
 // payment moves its last month along, until the user picks one.
 TEST_F(WhatIf, TheExtrasLastMonthFollowsTheTermUntilChosen) {
     const ScopedRegionalSettings region("en_US.UTF-8");
-    Pick(ui.startMonthList, QStringLiteral("Mar"));
-    Pick(ui.startYearList, QStringLiteral("2027"));
-    PlanDialog* dialog = OpenByMouse();
+    PlanDialog* dialog = OpenStartingInMarch2027();
     ASSERT_NE(dialog, nullptr);
     auto* toMonth = Find<QComboBox>(*dialog, "PlanExtraToMonth");
     auto* toYear = Find<QSpinBox>(*dialog, "PlanExtraToYear");
