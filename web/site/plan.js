@@ -159,9 +159,6 @@ export function createPlan(page) {
     element.lumps.replaceChildren();
   }
 
-  // The entry as the package takes it: the term and the extra written as
-  // the command line's options are; a one-off payment row left empty is no
-  // payment.
   // The term as its grammar writes it: "30y", "360m", "5y6m"; a field
   // that holds no number goes alone, so that the reason quotes what was
   // typed there.
@@ -198,6 +195,9 @@ export function createPlan(page) {
     return element[kFieldOfMember[report.field]];
   }
 
+  // The entry as the package takes it: the term and the extra written as
+  // the command line's options are; a one-off payment row left empty is no
+  // payment.
   function gatherEntry() {
     const term = termText();
     const entry = {
