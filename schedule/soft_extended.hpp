@@ -81,7 +81,6 @@ public:
     constexpr bool IsInfinite() const noexcept {
         return BiasedExponent() == kSpecialExponent && (significand_ << 1) == 0;
     }
-    constexpr bool IsFinite() const noexcept { return BiasedExponent() != kSpecialExponent; }
     constexpr bool SameBits(const SoftExtended& other) const noexcept {
         return significand_ == other.significand_ && signExponent_ == other.signExponent_;
     }

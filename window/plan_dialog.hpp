@@ -75,7 +75,6 @@ private:
         MonthFields Month;
     };
 
-    void buildEntry(QGridLayout& grid);
     void buildSummary(QGridLayout& grid);
     // The plan's entry as typed, and, on a refusal, the control at fault.
     PlanEntry gatherEntry() const;
