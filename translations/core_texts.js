@@ -167,8 +167,12 @@ const kCoreTexts = [
   // they cannot read with these.
   //: %1 the text typed, in quotes. Keep YYYY-MM as it is: it is how a month is written.
   QT_TRANSLATE_NOOP('CoreTexts', "the first payment's month must be written YYYY-MM, in the years 1 to 9999, not %1"),
-  //: %1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.
-  QT_TRANSLATE_NOOP('CoreTexts', 'the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1'),
+  //: %1 the text typed for the month, in quotes. Keep YYYY-MM as it is.
+  QT_TRANSLATE_NOOP('CoreTexts', "the extra payment's first month must be written YYYY-MM, in the years 1 to 9999, not %1"),
+  //: %1 the text typed for the month, in quotes. Keep YYYY-MM as it is.
+  QT_TRANSLATE_NOOP('CoreTexts', "the extra payment's last month must be written YYYY-MM, in the years 1 to 9999, not %1"),
   //: %1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.
   QT_TRANSLATE_NOOP('CoreTexts', 'a one-off payment must be written AMOUNT@YYYY-MM, not %1'),
+  //: %1 the text typed for the month, in quotes. Keep YYYY-MM as it is.
+  QT_TRANSLATE_NOOP('CoreTexts', 'the month of a one-off payment must be written YYYY-MM, in the years 1 to 9999, not %1'),
 ];

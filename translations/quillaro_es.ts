@@ -387,11 +387,6 @@
         <translation>el mes del primer pago debe escribirse YYYY-MM, entre los años 1 y 9999, no %1</translation>
     </message>
     <message>
-        <source>the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1</source>
-        <extracomment>%1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.</extracomment>
-        <translation>el pago extra debe escribirse AMOUNT, AMOUNT@YYYY-MM o AMOUNT@YYYY-MM..YYYY-MM, no %1</translation>
-    </message>
-    <message>
         <source>a one-off payment must be written AMOUNT@YYYY-MM, not %1</source>
         <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
         <translation>un pago único debe escribirse AMOUNT@YYYY-MM, no %1</translation>
@@ -430,6 +425,21 @@
         <source>Extra Payments</source>
         <extracomment>The plan&apos;s summary, in place of &quot;Payments Saved&quot; when the extras lead to more payments than without them: how many more.</extracomment>
         <translation>Cuotas adicionales</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s first month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed for the month, in quotes. Keep YYYY-MM as it is.</extracomment>
+        <translation>el primer mes del pago extra debe escribirse YYYY-MM, entre los años 1 y 9999, no %1</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s last month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed for the month, in quotes. Keep YYYY-MM as it is.</extracomment>
+        <translation>el último mes del pago extra debe escribirse YYYY-MM, entre los años 1 y 9999, no %1</translation>
+    </message>
+    <message>
+        <source>the month of a one-off payment must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed for the month, in quotes. Keep YYYY-MM as it is.</extracomment>
+        <translation>el mes de un pago único debe escribirse YYYY-MM, entre los años 1 y 9999, no %1</translation>
     </message>
 </context>
 <context>

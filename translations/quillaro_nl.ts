@@ -387,11 +387,6 @@
         <translation>de maand van de eerste termijn moet als YYYY-MM geschreven zijn, in de jaren 1 tot 9999, niet %1</translation>
     </message>
     <message>
-        <source>the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1</source>
-        <extracomment>%1 the text given, in quotes. Keep AMOUNT, AMOUNT@YYYY-MM and AMOUNT@YYYY-MM..YYYY-MM as they are: they are how an extra is written.</extracomment>
-        <translation>de extra aflossing moet geschreven zijn als AMOUNT, AMOUNT@YYYY-MM of AMOUNT@YYYY-MM..YYYY-MM, niet %1</translation>
-    </message>
-    <message>
         <source>a one-off payment must be written AMOUNT@YYYY-MM, not %1</source>
         <extracomment>%1 the text given, in quotes. Keep AMOUNT@YYYY-MM as it is.</extracomment>
         <translation>een eenmalige aflossing moet geschreven zijn als AMOUNT@YYYY-MM, niet %1</translation>
@@ -430,6 +425,21 @@
         <source>Extra Payments</source>
         <extracomment>The plan&apos;s summary, in place of &quot;Payments Saved&quot; when the extras lead to more payments than without them: how many more.</extracomment>
         <translation>Extra termijnen</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s first month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed for the month, in quotes. Keep YYYY-MM as it is.</extracomment>
+        <translation>de eerste maand van de extra betaling moet als YYYY-MM geschreven zijn, in de jaren 1 tot 9999, niet %1</translation>
+    </message>
+    <message>
+        <source>the extra payment&apos;s last month must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed for the month, in quotes. Keep YYYY-MM as it is.</extracomment>
+        <translation>de laatste maand van de extra betaling moet als YYYY-MM geschreven zijn, in de jaren 1 tot 9999, niet %1</translation>
+    </message>
+    <message>
+        <source>the month of a one-off payment must be written YYYY-MM, in the years 1 to 9999, not %1</source>
+        <extracomment>%1 the text typed for the month, in quotes. Keep YYYY-MM as it is.</extracomment>
+        <translation>de maand van een eenmalige aflossing moet als YYYY-MM geschreven zijn, in de jaren 1 tot 9999, niet %1</translation>
     </message>
 </context>
 <context>

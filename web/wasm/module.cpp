@@ -480,18 +480,37 @@ void RejectPlan(Result& result, const PlanRejection& rejection) {
 // patterns: %1 is the text, quoted.
 constexpr std::string_view kUnreadableFirstPayment =
     "the first payment's month must be written YYYY-MM, in the years 1 to 9999, not %1";
-constexpr std::string_view kUnreadableExtra =
-    "the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not %1";
 constexpr std::string_view kUnreadableLump = "a one-off payment must be written AMOUNT@YYYY-MM, not %1";
+constexpr std::string_view kUnreadableExtraFirst =
+    "the extra payment's first month must be written YYYY-MM, in the years 1 to 9999, not %1";
+constexpr std::string_view kUnreadableExtraLast =
+    "the extra payment's last month must be written YYYY-MM, in the years 1 to 9999, not %1";
+constexpr std::string_view kUnreadableLumpMonth =
+    "the month of a one-off payment must be written YYYY-MM, in the years 1 to 9999, not %1";
 
-// What the parsers cannot read of an extra or a one-off payment is its
-// months' form: the month is the part to point at.
-PlanRejection Unreadable(PlanField field, std::string_view pattern, std::string_view text) {
+PlanRejection Unreadable(PlanField field, std::string_view pattern, std::string_view text, PlanPart part) {
     std::vector<std::string> arguments{QuotedText(text)};
     std::string message = FillPattern(pattern, arguments);
     PlanRejection rejection{field, std::move(message), pattern, std::move(arguments)};
-    if (field == PlanField::Extra || field == PlanField::Lump) rejection.Part = PlanPart::FirstMonth;
+    rejection.Part = part;
     return rejection;
+}
+
+// An extra or a one-off payment that the parsers cannot read. With its @,
+// what they cannot read is a month: that month alone is quoted and is the
+// part at fault, so that a front that composed the text from its fields
+// quotes the field, not its composition. (An extra without @ is an amount,
+// which the plan judges.)
+PlanRejection UnreadableWithMonths(PlanField field, std::string_view text) {
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos) return Unreadable(field, kUnreadableLump, text, PlanPart::FirstMonth);
+    const std::string_view months = text.substr(at + 1);
+    if (field == PlanField::Lump) return Unreadable(field, kUnreadableLumpMonth, months, PlanPart::FirstMonth);
+    const auto dots = months.find("..");
+    const std::string_view first = months.substr(0, dots);
+    if (dots == std::string_view::npos || !ParsePlanMonth(first))
+        return Unreadable(field, kUnreadableExtraFirst, first, PlanPart::FirstMonth);
+    return Unreadable(field, kUnreadableExtraLast, months.substr(dots + 2), PlanPart::LastMonth);
 }
 
 // A one-off payment refused: after the number of arguments, which of them.
@@ -523,7 +542,7 @@ std::optional<PlanTerms> ReadPlan(const std::int32_t* request, const LocaleForma
     const std::string firstPayment = TextAt(request, kFirstPaymentText);
     const auto month = ParsePlanMonth(firstPayment);
     if (!month) {
-        RejectPlan(result, Unreadable(PlanField::FirstPayment, kUnreadableFirstPayment, firstPayment));
+        RejectPlan(result, Unreadable(PlanField::FirstPayment, kUnreadableFirstPayment, firstPayment, PlanPart::Whole));
         return std::nullopt;
     }
     entry.FirstPayment = *month;
@@ -531,7 +550,7 @@ std::optional<PlanTerms> ReadPlan(const std::int32_t* request, const LocaleForma
         const std::string text = TextAt(request, kExtraText);
         entry.Extra = ParsePlanExtra(text);
         if (!entry.Extra) {
-            RejectPlan(result, Unreadable(PlanField::Extra, kUnreadableExtra, text));
+            RejectPlan(result, UnreadableWithMonths(PlanField::Extra, text));
             return std::nullopt;
         }
     }
@@ -545,7 +564,7 @@ std::optional<PlanTerms> ReadPlan(const std::int32_t* request, const LocaleForma
         const std::string_view text = std::string_view(lumps).substr(start, end - start);
         const auto lump = ParsePlanLump(text);
         if (!lump) {
-            RejectPlanLump(result, Unreadable(PlanField::Lump, kUnreadableLump, text),
+            RejectPlanLump(result, UnreadableWithMonths(PlanField::Lump, text),
                            static_cast<int>(entry.Lumps.size()));
             return std::nullopt;
         }

@@ -259,15 +259,21 @@ describe('refusals', () => {
   const unreadable = [
     [{ firstPayment: '2027-13' }, 'firstPayment', "the first payment's month must be written YYYY-MM, in the years 1 to 9999, not '2027-13'"],
     [{ firstPayment: '' }, 'firstPayment', "the first payment's month must be written YYYY-MM, in the years 1 to 9999, not ''"],
-    [{ extra: '100@2027' }, 'extra', "the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not '100@2027'"],
-    [{ extra: '100@2027-01..' }, 'extra', "the extra payment must be written AMOUNT, AMOUNT@YYYY-MM or AMOUNT@YYYY-MM..YYYY-MM, not '100@2027-01..'"],
+    // With its @, the month that cannot be read is quoted alone, and is the part at fault.
+    [{ extra: '100@2027' }, 'extra', "the extra payment's first month must be written YYYY-MM, in the years 1 to 9999, not '2027'", 'firstMonth'],
+    [{ extra: '100@2027-13..2028-01' }, 'extra', "the extra payment's first month must be written YYYY-MM, in the years 1 to 9999, not '2027-13'", 'firstMonth'],
+    [{ extra: '100@2027-01..' }, 'extra', "the extra payment's last month must be written YYYY-MM, in the years 1 to 9999, not ''", 'lastMonth'],
+    [{ extra: '1@2@2027-01..2028-1' }, 'extra', "the extra payment's last month must be written YYYY-MM, in the years 1 to 9999, not '2028-1'", 'lastMonth'],
+    [{ lumps: ['100@2027-01', '100@'] }, 'lump', "the month of a one-off payment must be written YYYY-MM, in the years 1 to 9999, not ''", 'firstMonth'],
+    [{ lumps: ['100@27-01'] }, 'lump', "the month of a one-off payment must be written YYYY-MM, in the years 1 to 9999, not '27-01'", 'firstMonth'],
     [{ lumps: ['100@2027-01', '100'] }, 'lump', "a one-off payment must be written AMOUNT@YYYY-MM, not '100'"],
     [{ lumps: [''] }, 'lump', "a one-off payment must be written AMOUNT@YYYY-MM, not ''"],
   ];
-  for (const [change, field, message] of unreadable)
+  for (const [change, field, message, part] of unreadable)
     test(`${field} ${JSON.stringify(Object.values(change)[0])}`, () => {
       const entry = { amount: '100000', term: '1y', rate: '5', firstPayment: '2027-01', ...change };
       assert.deepEqual(quillaro.plan(entry, usFormats), { ok: false, reason: 'rejected', field, message });
+      if (part !== undefined) assert.equal(quillaro.planReport(entry, usFormats).part, part);
     });
 
   test('an extra text that is there is read even when empty', () => {

@@ -191,8 +191,8 @@ describe('a refused one-off payment is pointed at', () => {
     assert.equal(answer.pattern, 'the rate must be a percent from 0 to 100 with at most four decimals, not %1');
     assert.deepEqual(answer.arguments, ["'x'"]);
     const unreadable = quillaro.planReport({ ...entry, extra: '5@20' }, usFormats);
-    assert.deepEqual([unreadable.field, unreadable.arguments], ['extra', ["'5@20'"]]);
-    assert.equal(unreadable.message, unreadable.pattern.replace('%1', "'5@20'"));
+    assert.deepEqual([unreadable.field, unreadable.arguments], ['extra', ["'20'"]]);
+    assert.equal(unreadable.message, unreadable.pattern.replace('%1', "'20'"));
   });
 });
 

@@ -311,15 +311,16 @@ describe('entering a plan', () => {
     await page.close();
   });
 
-  // Each refused field: the package's reason, the focus on that field with
-  // its text selected, and the plan on display kept.
+  // Each refused field: the package's reason quoting what was typed there
+  // (null where it quotes months), the focus on that field with its text
+  // selected, and the plan on display kept.
   const rejections = [
-    ['amount', (page) => plan(page).getByLabel('Loan amount:').fill('12.345'), 'plan-amount', 6],
-    ['term', (page) => page.locator('#plan-years').fill('x'), 'plan-years', 1],
-    ['rate', (page) => plan(page).getByLabel('Annual rate:').fill('101'), 'plan-rate', 3],
-    ['extra', (page) => plan(page).getByLabel('Extra payment:').fill('-5'), 'plan-extra', 2],
-    ['second one-off payment', (page) => page.locator('#plan-lumps li').nth(1).locator('.lump-amount').fill('x'), /^plan-lump-amount-/, 1],
-    // The field of the part at fault, and what was typed there quoted.
+    ['amount', (page) => plan(page).getByLabel('Loan amount:').fill('12.345'), 'plan-amount', 6, "'12.345'"],
+    ['term', (page) => page.locator('#plan-years').fill('x'), 'plan-years', 1, "'x'"],
+    ['rate', (page) => plan(page).getByLabel('Annual rate:').fill('101'), 'plan-rate', 3, "'101'"],
+    ['extra', (page) => plan(page).getByLabel('Extra payment:').fill('-5'), 'plan-extra', 2, "'-5'"],
+    ['second one-off payment', (page) => page.locator('#plan-lumps li').nth(1).locator('.lump-amount').fill('x'), /^plan-lump-amount-/, 1, "'x'"],
+    // The field of the part at fault.
     [
       'term typed in months alone',
       async (page) => {
@@ -328,11 +329,14 @@ describe('entering a plan', () => {
       },
       'plan-months',
       1,
+      "'x'",
     ],
-    ['extra\'s months in the wrong order', (page) => page.locator('#plan-extra-from').fill('2031-01'), 'plan-extra-to', 0],
-    ['one-off payment in a month without a payment', (page) => page.locator('#plan-lumps li').nth(1).locator('.lump-month').fill('2099-01'), /^plan-lump-month-/, 0],
+    ['term of no years', (page) => page.locator('#plan-years').fill('0'), 'plan-years', 1, "'0'"],
+    ['extra\'s months in the wrong order', (page) => page.locator('#plan-extra-from').fill('2031-01'), 'plan-extra-to', 0, null],
+    ['one-off payment in a month without a payment', (page) => page.locator('#plan-lumps li').nth(1).locator('.lump-month').fill('2099-01'), /^plan-lump-month-/, 0, null],
+    ['one-off payment without its month', (page) => page.locator('#plan-lumps li').nth(1).locator('.lump-month').fill(''), /^plan-lump-month-/, 0, "''"],
   ];
-  for (const [name, change, field, selected] of rejections)
+  for (const [name, change, field, selected, quoted] of rejections)
     test(`a refused ${name}: the reason, the focus on it with its text selected, nothing shown lost`, async () => {
       const page = await openPage(kAddress);
       const shown = await rows(page);
@@ -346,6 +350,7 @@ describe('entering a plan', () => {
       assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-invalid')), 'true');
       const message = await page.$eval('#plan-message', (element) => element.textContent);
       assert.notEqual(message, '');
+      if (quoted !== null) assert.ok(message.endsWith(`not ${quoted}`), message);
       assert.deepEqual(await rows(page), shown);
       assert.equal(page.url(), address);
       await page.close();
