@@ -132,29 +132,65 @@ ScheduleMonth FromMonthIndex(MonthIndex index) {
                          static_cast<std::uint16_t>(index % kMonthsPerYear + 1)};
 }
 
-std::optional<std::int32_t> ParsePlanTerm(std::string_view text) {
-    // N, Ny, Nm or NyMm; each number of at most four digits past its leading zeros.
-    constexpr std::size_t kMostDigits = 4;
+namespace {
+
+// N, Ny, Nm or NyMm; each number of at most four digits past its leading
+// zeros. The runs of digits, or nothing.
+constexpr std::size_t kMostTermDigits = 4;
+
+bool TermDigits(std::string_view digits) {
     std::size_t at = 0;
-    const auto first = DigitRun(text, at, kMostDigits);
-    if (!first) return std::nullopt;
-    std::int64_t months = 0;
-    if (at == text.size()) {
-        months = *first * kMonthsPerYear;
-    } else if (text[at] == 'm' && at + 1 == text.size()) {
-        months = *first;
-    } else if (text[at] == 'y') {
-        months = *first * kMonthsPerYear;
-        if (++at < text.size()) {
-            const auto extraMonths = DigitRun(text, at, kMostDigits);
-            if (!extraMonths || at + 1 != text.size() || text[at] != 'm') return std::nullopt;
-            months += *extraMonths;
-        }
-    } else {
-        return std::nullopt;
+    return DigitRun(digits, at, kMostTermDigits) && at == digits.size();
+}
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+}  // namespace
+
+std::optional<PlanTermFields> SplitPlanTerm(std::string_view text) {
+    PlanTermFields fields;
+    const auto year = text.find('y');
+    if (year == std::string_view::npos) {
+        if (text.ends_with('m'))
+            fields.Months = text.substr(0, text.size() - 1);
+        else
+            fields.Years = text;
+        if (!TermDigits(fields.Years.empty() ? fields.Months : fields.Years)) return std::nullopt;
+        return fields;
     }
+    fields.Years = text.substr(0, year);
+    const std::string_view rest = text.substr(year + 1);
+    if (!TermDigits(fields.Years)) return std::nullopt;
+    if (rest.empty()) return fields;
+    if (!rest.ends_with('m')) return std::nullopt;
+    fields.Months = rest.substr(0, rest.size() - 1);
+    if (!TermDigits(fields.Months)) return std::nullopt;
+    return fields;
+}
+
+std::optional<std::int32_t> ParsePlanTerm(std::string_view text) {
+    const auto fields = SplitPlanTerm(text);
+    if (!fields) return std::nullopt;
+    const auto value = [](const std::string& digits) {
+        std::size_t at = 0;
+        return digits.empty() ? 0 : *DigitRun(digits, at, kMostTermDigits);
+    };
+    const std::int64_t months = value(fields->Years) * kMonthsPerYear + value(fields->Months);
     if (months < 1 || months > kLongestPlanMonths) return std::nullopt;
     return static_cast<std::int32_t>(months);
+}
+
+ComposedPlanTerm ComposePlanTerm(std::string_view years, std::string_view months) {
+    const auto none = [](std::string_view digits) {
+        return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
+    };
+    if (!AllDigits(years)) return {std::string(years), false};
+    if (!AllDigits(months)) return {std::string(months), true};
+    if (none(months)) return {std::string(years), false};
+    if (none(years)) return {std::string(months) + 'm', true};
+    return {std::string(years) + 'y' + std::string(months) + 'm', false};
 }
 
 std::optional<std::int64_t> ParsePlanRate(std::string_view text, std::string_view decimalMark) {

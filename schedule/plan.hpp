@@ -117,6 +117,28 @@ std::variant<PlanTerms, PlanRejection> ValidatePlanEntry(const PlanEntry& entry,
 // one outside 1 to 1,200 months.
 std::optional<std::int32_t> ParsePlanTerm(std::string_view text);
 
+// A term as two fields take it, years and months, each the digits as
+// written (empty where the term has none).
+struct PlanTermFields {
+    std::string Years;
+    std::string Months;
+};
+
+// The term's fields, for a text of the term's form whatever its months
+// (so "0y" gives a field of 0 for the validation to refuse); nothing for
+// another text.
+std::optional<PlanTermFields> SplitPlanTerm(std::string_view text);
+
+// The term's text from its two fields as typed: "30", "360m", "5y6m". A
+// field that holds no number goes alone, so that a refusal quotes what was
+// typed there; the field at fault is the one the text came from (the years
+// where it came from both).
+struct ComposedPlanTerm {
+    std::string Text;
+    bool MonthsAtFault = false;
+};
+ComposedPlanTerm ComposePlanTerm(std::string_view years, std::string_view months);
+
 // A decimal with at most four decimals and the regional mark: ten-thousandths
 // of a percent, or nothing for another text or one above 100.
 std::optional<std::int64_t> ParsePlanRate(std::string_view text, std::string_view decimalMark);

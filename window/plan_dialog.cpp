@@ -109,10 +109,6 @@ ScheduleMonth MonthOf(const MonthFields& fields) {
     return {static_cast<std::uint16_t>(fields.Year->value()), static_cast<std::uint16_t>(fields.Month->currentIndex() + 1)};
 }
 
-bool AllDigits(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // The plan's reason as a message box's sentence: its first letter capital,
 // a full stop at its end.
 QString Sentence(QString reason) {
@@ -344,30 +340,14 @@ void PlanDialog::buildSummary(QGridLayout& grid) {
     grid.setHorizontalSpacing(16);
 }
 
+ComposedPlanTerm PlanDialog::composedTerm() const {
+    return ComposePlanTerm(ToUtf8(yearsEdit_->text().trimmed()), ToUtf8(monthsEdit_->text().trimmed()));
+}
+
 PlanEntry PlanDialog::gatherEntry() const {
     PlanEntry entry;
     entry.AmountText = ToUtf8(amountEdit_->text());
-    // Years and months as the term's grammar writes them: "30", "360m",
-    // "5y6m"; a field that holds no number goes alone, so that the reason
-    // quotes what was typed there.
-    const QString years = yearsEdit_->text().trimmed();
-    const QString months = monthsEdit_->text().trimmed();
-    const bool yearsRead = years.isEmpty() || AllDigits(years);
-    const bool monthsRead = months.isEmpty() || AllDigits(months);
-    const bool noMonths = months.isEmpty() || (monthsRead && months.toLongLong() == 0);
-    const bool noYears = years.isEmpty() || (yearsRead && years.toLongLong() == 0);
-    QString term;
-    if (!yearsRead)
-        term = years;
-    else if (!monthsRead)
-        term = months;
-    else if (noMonths)
-        term = years;
-    else if (noYears)
-        term = months + QLatin1Char('m');
-    else
-        term = years + QLatin1Char('y') + months + QLatin1Char('m');
-    entry.TermText = ToUtf8(term);
+    entry.TermText = composedTerm().Text;
     entry.RateText = ToUtf8(rateEdit_->text());
     entry.PaymentsPerYear = kPlanFrequencies[frequencyList_->currentIndex()];
     if (compoundingList_->currentIndex() > 0)
@@ -397,13 +377,8 @@ QWidget* PlanDialog::controlAtFault(const PlanRejection& rejection) const {
     switch (rejection.Field) {
         case PlanField::Amount:
             return amountEdit_;
-        case PlanField::Term: {
-            const QString years = yearsEdit_->text().trimmed();
-            const QString months = monthsEdit_->text().trimmed();
-            if ((years.isEmpty() || AllDigits(years)) && !months.isEmpty() && !AllDigits(months)) return monthsEdit_;
-            if (years.isEmpty() && !months.isEmpty()) return monthsEdit_;
-            return yearsEdit_;
-        }
+        case PlanField::Term:
+            return composedTerm().MonthsAtFault ? monthsEdit_ : yearsEdit_;
         case PlanField::Rate:
             return rateEdit_;
         case PlanField::Frequency:

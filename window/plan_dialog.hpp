@@ -78,6 +78,8 @@ private:
     void buildSummary(QGridLayout& grid);
     // The plan's entry as typed, and, on a refusal, the control at fault.
     PlanEntry gatherEntry() const;
+    // The years and months fields as the term's text, and the one at fault.
+    ComposedPlanTerm composedTerm() const;
     QWidget* controlAtFault(const PlanRejection& rejection) const;
     void removeOneOffPayment(QWidget* row);
     void keepExtraToTheTermsEnd();

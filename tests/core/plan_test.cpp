@@ -305,6 +305,51 @@ INSTANTIATE_TEST_SUITE_P(Texts, PlanTermGrammar,
                                          TermCase{"-1", std::nullopt}, TermCase{"0030y", 360},
                                          TermCase{"0005y00006m", 66}, TermCase{"000012345m", std::nullopt}));
 
+// The term's form, split into the fields as written whatever its months;
+// the months' range is the validation's.
+TEST(PlanTermFieldsOfText, SplitsTheFormOnly) {
+    struct Case {
+        const char* Text;
+        std::optional<std::pair<std::string, std::string>> Fields;
+    };
+    const Case cases[] = {
+        {"30", std::pair{"30", ""}},      {"30y", std::pair{"30", ""}},     {"360m", std::pair{"", "360"}},
+        {"5y6m", std::pair{"5", "6"}},    {"0y", std::pair{"0", ""}},       {"0030y", std::pair{"0030", ""}},
+        {"9999m", std::pair{"", "9999"}}, {"12345", std::nullopt},          {"5y6", std::nullopt},
+        {"5m6", std::nullopt},            {"y6m", std::nullopt},            {"5y6mm", std::nullopt},
+        {"1.5y", std::nullopt},           {"", std::nullopt},               {"m", std::nullopt},
+    };
+    for (const Case& item : cases) {
+        const auto fields = SplitPlanTerm(item.Text);
+        ASSERT_EQ(fields.has_value(), item.Fields.has_value()) << item.Text;
+        if (fields) {
+            EXPECT_EQ(std::pair(fields->Years, fields->Months), *item.Fields) << item.Text;
+        }
+    }
+}
+
+// Two fields as typed: the text quotes a field that holds no number alone,
+// and names the field the text came from.
+TEST(PlanTermFromFields, WritesTheGrammarsTextAndTheFieldAtFault) {
+    struct Case {
+        const char* Years;
+        const char* Months;
+        const char* Text;
+        bool MonthsAtFault;
+    };
+    const Case cases[] = {
+        {"30", "", "30", false},     {"30", "0", "30", false},    {"5", "6", "5y6m", false},
+        {"", "6", "6m", true},       {"0", "6", "6m", true},      {"1.5", "", "1.5", false},
+        {"1.5", "6", "1.5", false},  {"5", "x", "x", true},       {"", "x", "x", true},
+        {"", "", "", false},         {"0", "", "0", false},       {"00", "000", "00", false},
+    };
+    for (const Case& item : cases) {
+        const ComposedPlanTerm term = ComposePlanTerm(item.Years, item.Months);
+        EXPECT_EQ(term.Text, item.Text) << item.Years << "|" << item.Months;
+        EXPECT_EQ(term.MonthsAtFault, item.MonthsAtFault) << item.Years << "|" << item.Months;
+    }
+}
+
 struct RateCase {
     const char* Text;
     const char* Mark;

@@ -412,10 +412,22 @@ export interface Quillaro {
   planChoices(): PlanChoices;
   /** The money text of a double, as the schedule writes every amount. */
   formatMoney(value: number, formats: RegionalFormats): string;
-  /** A month written "YYYY-MM" in the years 1 to 9999 ("2026-01", "1-1"), as quillaro-schedule --start reads it; null for any other text. */
+  /** A month written "YYYY-MM" in the years 1 to 9999 ("2026-01", "0001-01"), as quillaro-schedule --start reads it; null for any other text. */
   readMonth(text: string): { year: number; month: number } | null;
   /** The month written as quillaro-schedule and readMonth() write it: "2026-01". Throws a TypeError outside the years 1 to 9999 or the months 1 to 12. */
   monthText(year: number, month: number): string;
+  /**
+   * A plan's term from two fields as typed, in the term's grammar: ("30", "") gives "30", ("", "6") "6m",
+   * ("5", "6") "5y6m". A field that holds no number goes alone, as typed, so that a refusal quotes it;
+   * `field` is the one a refusal of the term points at.
+   */
+  planTerm(years: string, months: string): { term: string; field: 'years' | 'months' };
+  /** A term as quillaro-schedule --plan reads it, as its two fields' digits as written ("5y6m": "5" and "6"; "360m": "" and "360"); null for another form. Its months are the plan's to judge. */
+  readPlanTerm(text: string): { years: string; months: string } | null;
+  /** An extra as --extra reads it: its amount as written and its months ("YYYY-MM", or "" where absent); null for another form. The amount is the plan's to judge. */
+  readPlanExtra(text: string): { amount: string; firstMonth: string; lastMonth: string } | null;
+  /** A one-off payment as --lump reads it, AMOUNT@YYYY-MM: its amount as written and its month; null for another form. */
+  readPlanLump(text: string): { amount: string; month: string } | null;
 }
 
 export interface LoadOptions {

@@ -454,11 +454,11 @@ class Core {
   // Requests without an entry may give a value (a money text's amount, a
   // month's year), a text in the entry's first place and a month index.
   // A plan gives its words made (planWords) in place of an entry.
-  run(operation, entry, formats, { value = 0, text = '', monthIndex = 0, planRequest = null } = {}) {
+  run(operation, entry, formats, { value = 0, text = '', secondText = '', monthIndex = 0, planRequest = null } = {}) {
     const words =
       planRequest ??
       (entry === kNoEntry
-        ? { texts: [text, '', '', '', '', ''], names: kTextNames, periodIndex: 0, startMonthIndex: monthIndex, plan: kNoPlan }
+        ? { texts: [text, secondText, '', '', '', ''], names: kTextNames, periodIndex: 0, startMonthIndex: monthIndex, plan: kNoPlan }
         : entryWords(entry));
     const { words: at } = layout;
     const texts = [...words.texts, ...formatsTexts(formats)];
@@ -993,6 +993,42 @@ class Quillaro {
     const answer = this.#core.run(layout.operations.readMonth, kNoEntry, this.#plainFormats(), { text });
     if (answer.status !== layout.statuses.done) return null;
     return month(answer.numbers, 0);
+  }
+
+  /**
+   * The plan's term from two fields as typed, years and months, in the
+   * term's grammar ("30", "360m", "5y6m"), and the field a refusal of it
+   * points at: a field that holds no number goes alone, as typed.
+   */
+  planTerm(years, months) {
+    checkText(years, 'years');
+    checkText(months, 'months');
+    const answer = this.#core.run(layout.operations.planTerm, kNoEntry, this.#plainFormats(), { text: years, secondText: months });
+    return { term: answer.texts.at(0), field: answer.numbers[0] === 1 ? 'months' : 'years' };
+  }
+
+  /** A term as the command line writes it, as its two fields: "5y6m" gives { years: '5', months: '6' }; null for another form. */
+  readPlanTerm(text) {
+    const fields = this.#readPlanText(layout.operations.readPlanTerm, text);
+    return fields && { years: fields[0], months: fields[1] };
+  }
+
+  /** A recurring extra as the command line writes it, as its fields: the amount as written and its months ('' where absent); null for another form. */
+  readPlanExtra(text) {
+    const fields = this.#readPlanText(layout.operations.readPlanExtra, text);
+    return fields && { amount: fields[0], firstMonth: fields[1], lastMonth: fields[2] };
+  }
+
+  /** A one-off payment AMOUNT@YYYY-MM as its fields: the amount as written and the month; null for another form. */
+  readPlanLump(text) {
+    const fields = this.#readPlanText(layout.operations.readPlanLump, text);
+    return fields && { amount: fields[0], month: fields[1] };
+  }
+
+  #readPlanText(operation, text) {
+    checkText(text, 'text');
+    const answer = this.#core.run(operation, kNoEntry, this.#plainFormats(), { text });
+    return answer.status === layout.statuses.done ? answer.texts.slice(0, answer.texts.length) : null;
   }
 
   /** The month as the command line and readMonth write it: "2026-01". */

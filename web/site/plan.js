@@ -14,14 +14,6 @@ const kFieldOfMember = {
   firstPayment: 'start',
 };
 
-// A term as the command line writes it, cut into its years and months
-// ("30", "30y", "360m", "5y6m"); the digits go to the fields as they are.
-const kTermForm = /^(?:(\d+)y?|(\d+)y(\d+)m|(\d+)m)$/;
-// AMOUNT[@YYYY-MM[..YYYY-MM]] and AMOUNT@YYYY-MM, cut at their last @ as
-// the command line cuts them; a range has both its months.
-const kExtraForm = /^(?:([^@]*)|(.*)@(.+?)(?:\.\.(.+))?)$/;
-const kLumpForm = /^(.*)@([^@]*)$/;
-
 // A choice's word as the command line takes it: the word, or an
 // unambiguous start of one ("q" for quarterly, "semi" for semiannually).
 function choiceWord(words, text) {
@@ -159,33 +151,14 @@ export function createPlan(page) {
     element.lumps.replaceChildren();
   }
 
-  // The term as its grammar writes it: "30y", "360m", "5y6m"; a field
-  // that holds no number goes alone, so that the reason quotes what was
-  // typed there.
-  function termText() {
-    const years = element.years.value;
-    const months = element.months.value;
-    const read = (text) => text === '' || /^[0-9]+$/.test(text);
-    const none = (text) => text === '' || (read(text) && Number(text) === 0);
-    if (!read(years)) return years;
-    if (!read(months)) return months;
-    if (none(months)) return years;
-    if (none(years)) return `${months}m`;
-    return `${years}y${months}m`;
-  }
-
-  // The term's field at fault: the months where they alone were typed or
-  // hold what is not a number.
-  function termField() {
-    const years = element.years.value;
-    const months = element.months.value;
-    const monthsAtFault = months !== '' && (years === '' || (/^[0-9]+$/.test(years) && !/^[0-9]+$/.test(months)));
-    return monthsAtFault ? element.months : element.years;
+  // The term's text from its fields, and the field a refusal points at.
+  function term() {
+    return quillaro.planTerm(element.years.value, element.months.value);
   }
 
   // The field of a refused member, or of its part at fault.
   function fieldAtFault(report, rows) {
-    if (report.field === 'term') return termField();
+    if (report.field === 'term') return element[term().field];
     if (report.field === 'extra')
       return { amount: element.extra, firstMonth: element.extraFrom, lastMonth: element.extraTo }[report.part] ?? element.extra;
     if (report.field === 'lump') {
@@ -199,10 +172,9 @@ export function createPlan(page) {
   // the command line's options are; a one-off payment row left empty is no
   // payment.
   function gatherEntry() {
-    const term = termText();
     const entry = {
       amount: element.amount.value,
-      term,
+      term: term().term,
       rate: element.rate.value,
       frequency: element.frequency.value,
       compounding: element.compounding.value === '' ? undefined : element.compounding.value,
@@ -494,10 +466,10 @@ export function createPlan(page) {
     if (parameters.has('amount')) values.amount = withNumber(parameters.get('amount'), page.fieldNumber);
     if (parameters.has('rate')) values.rate = withNumber(parameters.get('rate'), page.fieldNumber);
     if (parameters.has('term')) {
-      const term = kTermForm.exec(parameters.get('term'));
-      if (term === null) return unreadable('term', parameters.get('term'));
-      values.years = term[1] ?? term[2] ?? '';
-      values.months = term[3] ?? term[4] ?? '';
+      const fields = quillaro.readPlanTerm(parameters.get('term'));
+      if (fields === null) return unreadable('term', parameters.get('term'));
+      values.years = fields.years;
+      values.months = fields.months;
     }
     for (const [name, list, words] of [
       ['freq', 'frequency', choices.frequency],
@@ -518,20 +490,17 @@ export function createPlan(page) {
       if (values.start === null) return unreadable('start', parameters.get('start'));
     }
     if (parameters.has('extra')) {
-      const parts = kExtraForm.exec(parameters.get('extra'));
-      if (parts === null) return unreadable('extra', parameters.get('extra'));
-      const [, alone, amount = alone, from = '', to = ''] = parts;
-      values.extra = withNumber(amount, page.fieldNumber);
-      values.extraFrom = readMonthText(from);
-      values.extraTo = readMonthText(to);
-      if (values.extraFrom === null || values.extraTo === null) return unreadable('extra', parameters.get('extra'));
+      const extra = quillaro.readPlanExtra(parameters.get('extra'));
+      if (extra === null) return unreadable('extra', parameters.get('extra'));
+      values.extra = withNumber(extra.amount, page.fieldNumber);
+      values.extraFrom = extra.firstMonth;
+      values.extraTo = extra.lastMonth;
     }
     values.lumps = [];
-    for (const lump of parameters.getAll('lump')) {
-      const parts = kLumpForm.exec(lump);
-      const month = parts === null ? null : readMonthText(parts[2]);
-      if (month === null || month === '') return unreadable('lump', lump);
-      values.lumps.push({ amount: withNumber(parts[1], page.fieldNumber), month });
+    for (const text of parameters.getAll('lump')) {
+      const lump = quillaro.readPlanLump(text);
+      if (lump === null) return unreadable('lump', text);
+      values.lumps.push({ amount: withNumber(lump.amount, page.fieldNumber), month: lump.month });
     }
     return values;
   }

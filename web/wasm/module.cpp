@@ -58,7 +58,14 @@ enum class Operation : std::int32_t {
     Plan = 9,           // a lender's plan: its JSON document, or the member it refused
     PlanReport = 10,    // the plan's texts, beside those of the same loan without its extras, and its chart
     PlanCsv = 11,       // the plan as quillaro-schedule --plan --csv writes it, and its file's name
-    SummaryTexts = 12   // the schedule's other texts, which Calculate leaves out too: its summary and its years
+    SummaryTexts = 12,  // the schedule's other texts, which Calculate leaves out too: its summary and its years
+    // The plan's grammars for a front's fields: the term from its years and
+    // months texts, and the fields of a term, extra or one-off payment text;
+    // Rejected for a text not of its form.
+    PlanTerm = 13,      // the years' and months' texts: the term's text, and 1 where the months are at fault
+    ReadPlanTerm = 14,  // the term text: its years and months
+    ReadPlanExtra = 15, // the extra's text: its amount, first and last months ("" where absent)
+    ReadPlanLump = 16   // the one-off payment's text: its amount and month
 };
 
 enum class Status : std::int32_t {
@@ -92,7 +99,10 @@ enum Word : int {
 enum Text : int {
     kAmountText,
     kMonthText = kAmountText,  // ReadMonth's text; it takes no entry
+    kPlanFieldText = kAmountText,  // the text that the plan's readers split
+    kPlanYearsText = kAmountText,  // PlanTerm's two fields
     kLengthText,
+    kPlanMonthsText = kLengthText,
     kInterestText,
     kStartYearText,
     kTermText = kLengthText,  // the plan's
@@ -146,7 +156,11 @@ std::string LayoutJson() {
     member("plan", static_cast<int>(Operation::Plan));
     member("planReport", static_cast<int>(Operation::PlanReport));
     member("planCsv", static_cast<int>(Operation::PlanCsv));
-    member("summaryTexts", static_cast<int>(Operation::SummaryTexts), true);
+    member("summaryTexts", static_cast<int>(Operation::SummaryTexts));
+    member("planTerm", static_cast<int>(Operation::PlanTerm));
+    member("readPlanTerm", static_cast<int>(Operation::ReadPlanTerm));
+    member("readPlanExtra", static_cast<int>(Operation::ReadPlanExtra));
+    member("readPlanLump", static_cast<int>(Operation::ReadPlanLump), true);
     json += "},\"statuses\":{";
     member("done", static_cast<int>(Status::Done));
     member("rejected", static_cast<int>(Status::Rejected));
@@ -694,6 +708,32 @@ void RunReadMonth(Operation, const std::int32_t* request, const LocaleFormats&, 
     result.Numbers.insert(result.Numbers.end(), {static_cast<double>(month->Year), static_cast<double>(month->Month)});
 }
 
+void RunPlanTerm(Operation, const std::int32_t* request, const LocaleFormats&, Result& result) {
+    const ComposedPlanTerm term = ComposePlanTerm(TextAt(request, kPlanYearsText), TextAt(request, kPlanMonthsText));
+    result.Add(term.Text);
+    result.Numbers.push_back(term.MonthsAtFault ? 1 : 0);
+}
+
+void RunReadPlanText(Operation operation, const std::int32_t* request, const LocaleFormats&, Result& result) {
+    const std::string text = TextAt(request, kPlanFieldText);
+    const auto month = [](const std::optional<ScheduleMonth>& month) {
+        return month ? FormatYearMonth(month->Year, month->Month) : std::string();
+    };
+    std::vector<std::string> fields;
+    if (operation == Operation::ReadPlanTerm) {
+        if (const auto term = SplitPlanTerm(text)) fields = {term->Years, term->Months};
+    } else if (operation == Operation::ReadPlanExtra) {
+        if (const auto extra = ParsePlanExtra(text)) fields = {extra->AmountText, month(extra->First), month(extra->Last)};
+    } else if (const auto lump = ParsePlanLump(text)) {
+        fields = {lump->AmountText, month(lump->Month)};
+    }
+    if (fields.empty()) {
+        result.Outcome = Status::Rejected;
+        return;
+    }
+    for (const std::string& field : fields) result.Add(field);
+}
+
 void RunMonthText(Operation, const std::int32_t* request, const LocaleFormats&, Result& result) {
     const double year = ValueFrom(request);
     const int month = request[kStartMonthIndex] + 1;
@@ -776,7 +816,7 @@ void RunReportFigures(Operation, const std::int32_t* request, const LocaleFormat
 // of a single function holding every request's code, so that the first
 // request compiles what it uses.
 using Runner = void (*)(Operation, const std::int32_t*, const LocaleFormats&, Result&);
-constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::SummaryTexts) + 1;
+constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::ReadPlanLump) + 1;
 constexpr auto kRunners = [] {
     std::array<Runner, kOperationCount> runners{};
     const auto set = [&runners](Operation operation, Runner runner) {
@@ -793,6 +833,9 @@ constexpr auto kRunners = [] {
     set(Operation::Labels, RunLabels);
     set(Operation::ReadMonth, RunReadMonth);
     set(Operation::MonthText, RunMonthText);
+    set(Operation::PlanTerm, RunPlanTerm);
+    for (const Operation read : {Operation::ReadPlanTerm, Operation::ReadPlanExtra, Operation::ReadPlanLump})
+        set(read, RunReadPlanText);
     return runners;
 }();
 static_assert(std::all_of(kRunners.begin(), kRunners.end(), [](Runner runner) { return runner != nullptr; }),
